@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TTLRecord.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+// The input/output error of reading a data file; what() is the text the user sees.
+class FileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char *GermanDataFile = "tirilo.dat";
+inline constexpr const char *EnglishDataFile = "avikon.dat";
+
+// Reads "tirilo.dat" into birdsGer and then "avikon.dat" into birdsEng from folder (the working directory
+// when empty). Throws FileError at the first failure; a catalogue already read stays, the other stays empty.
+void LoadBirdFiles(TTLRecords &birdsGer, TTLRecords &birdsEng, const std::filesystem::path &folder = {});
+
+// Reads one data file: element 0 empty, then one element per whole 60-byte record; length 0 without records.
+TTLRecords ReadBirdFile(const std::filesystem::path &file);
+
+// Parses the bytes of a data file the same way; trailing bytes of an incomplete record are ignored.
+TTLRecords ParseBirdRecords(const char *data, std::size_t size);

@@ -1,0 +1,139 @@
+#include "BirdPicture.h"
+
+#include "PicturePath.h"
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <fcntl.h>
+#include <jpeglib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// libjpeg reports errors through a callback that must not return; it jumps back into DecodeInto instead.
+// Warnings (such as data that ends early, which libjpeg would pad with grey) count as errors too.
+struct StrictErrors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void FailDecoding(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<StrictErrors *>(info->err)->escape, 1);
+}
+
+void FailOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        FailDecoding(info);
+}
+
+// Progressive files may hold any number of scans, each a full pass over the picture: cap them.
+constexpr int MaxScans = 200;
+
+void LimitScans(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans)
+        FailDecoding(info);
+}
+
+// Adobe's CMYK JPEGs store inverted ink values.
+void CmykToRgb(const unsigned char *cmyk, QRgb *rgb, JDIMENSION width)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
+        const int k = cmyk[3];
+        rgb[x] = qRgb(cmyk[0] * k / 255, cmyk[1] * k / 255, cmyk[2] * k / 255);
+    }
+}
+
+// Only plain locals live here, as longjmp skips destructors; returns false on any decoding failure.
+bool DecodeInto(const unsigned char *data, std::size_t size, QImage &image, std::vector<unsigned char> &row)
+{
+    jpeg_decompress_struct info{};
+    StrictErrors errors{};
+    jpeg_progress_mgr progress{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = FailDecoding;
+    errors.manager.emit_message = FailOnWarning;
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    progress.progress_monitor = LimitScans;
+    info.progress = &progress;
+    info.mem->max_memory_to_use = 160L * 1024 * 1024;
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    if (std::size_t(info.image_width) * info.image_height > MaxPicturePixels)
+        FailDecoding(reinterpret_cast<j_common_ptr>(&info));
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (image.isNull())
+        FailDecoding(reinterpret_cast<j_common_ptr>(&info));
+    if (cmyk)
+        row.resize(std::size_t(info.output_width) * 4);
+    while (info.output_scanline < info.output_height) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(int(info.output_scanline)));
+        JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(line);
+        jpeg_read_scanlines(&info, &target, 1);
+        if (cmyk)
+            CmykToRgb(row.data(), line, info.output_width);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+[[noreturn]] void CannotOpen(const std::string &path)
+{
+    throw PictureError(PictureError::Kind::CannotOpen, "Unable to open file \"" + path + "\"");
+}
+
+} // namespace
+
+QImage DecodeJpeg(const unsigned char *data, std::size_t size)
+{
+    QImage image;
+    std::vector<unsigned char> row;
+    if (size == 0 || !DecodeInto(data, size, image, row))
+        throw PictureError(PictureError::Kind::BadData, "JPEG error");
+    return image;
+}
+
+QImage LoadBirdPicture(const std::string &path)
+{
+    if (!StaysInPictureFolder(path))
+        CannotOpen(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        CannotOpen(path);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        CannotOpen(path);
+    }
+    if (std::size_t(info.st_size) > MaxPictureFileBytes) {
+        ::close(fd);
+        throw PictureError(PictureError::Kind::BadData, "JPEG error");
+    }
+    std::vector<unsigned char> bytes(std::size_t(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += std::size_t(got);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return DecodeJpeg(bytes.data(), bytes.size());
+}

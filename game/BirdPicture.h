@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// A picture that cannot be shown; what() is the text the user sees.
+class PictureError : public std::runtime_error
+{
+public:
+    enum class Kind { CannotOpen, BadData };
+    PictureError(Kind kind, const std::string &message) : std::runtime_error(message), kind(kind) {}
+    const Kind kind;
+};
+
+// The largest picture decoded, in pixels and in file bytes: beyond that a file fails like bad data instead
+// of exhausting memory. 16 megapixels cover the photographs of ordinary cameras.
+inline constexpr std::size_t MaxPicturePixels = 16u * 1024 * 1024;
+inline constexpr std::size_t MaxPictureFileBytes = 64u * 1024 * 1024;
+
+// Loads the bird picture at path. Throws PictureError: "Unable to open file \"path\"" when the file cannot be
+// opened (or the path would leave the picture folder), "JPEG error" when it is not a whole, decodable JPEG.
+QImage LoadBirdPicture(const std::string &path);
+
+// Decodes a complete JPEG strictly: truncated or corrupt data, too many scans or too many pixels throw
+// PictureError("JPEG error").
+QImage DecodeJpeg(const unsigned char *data, std::size_t size);
