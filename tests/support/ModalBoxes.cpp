@@ -1,0 +1,30 @@
+#include "ModalBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+ModalBoxes::ModalBoxes(QMessageBox::StandardButton answer) : answer(answer)
+{
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, &ModalBoxes::closeOpenBox);
+    poll.start();
+}
+
+void ModalBoxes::closeOpenBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->property("seenByTest").toBool())
+        return;
+    box->setProperty("seenByTest", true);
+    boxes.push_back({box->windowTitle(), box->text()});
+    QAbstractButton *button = box->button(answer);
+    if (!button)
+        button = box->buttons().value(0);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool ModalBoxes::waitFor(std::size_t n, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return boxes.size() >= n; }, timeoutMs);
+}

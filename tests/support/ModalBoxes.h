@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+// Closes every modal message box that opens while it lives, as a user would: by clicking its button
+// (OK unless told otherwise), and remembers what each box said.
+class ModalBoxes : public QObject
+{
+public:
+    struct Seen
+    {
+        QString title;
+        QString text;
+    };
+
+    explicit ModalBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    const std::vector<Seen> &seen() const { return boxes; }
+    // Waits until n boxes have been seen; false after timeoutMs without them.
+    bool waitFor(std::size_t n, int timeoutMs = 5000);
+
+private:
+    void closeOpenBox();
+
+    QTimer poll;
+    QMessageBox::StandardButton answer;
+    std::vector<Seen> boxes;
+};

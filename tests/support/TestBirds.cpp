@@ -1,0 +1,85 @@
+#include "TestBirds.h"
+
+#include "BirdNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+TTLRecord MakeRecord(const std::string &name, const std::string &shortName, const std::string &levels,
+                     const std::string &umlaut)
+{
+    TTLRecord record{};
+    record.Name.assign(name);
+    record.ShortName.assign(shortName);
+    record.Levels.assign(levels);
+    record.Umlaut.assign(umlaut);
+    return record;
+}
+
+QByteArray FileBytes(const std::vector<TTLRecord> &records)
+{
+    return QByteArray(reinterpret_cast<const char *>(records.data()), qsizetype(records.size() * sizeof(TTLRecord)));
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    file.write(bytes);
+}
+
+void WriteJpeg(const QString &path, const QColor &colour, int width, int height)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY2(image.save(path, "JPEG"), qPrintable(path));
+}
+
+BirdFolder::BirdFolder() : previous(QDir::currentPath())
+{
+    QDir::setCurrent(dir.path());
+}
+
+BirdFolder::BirdFolder(const std::vector<TestBird> &birds, bool withPictures) : BirdFolder()
+{
+    std::vector<TTLRecord> german, english;
+    int hue = 0;
+    for (const TestBird &bird : birds) {
+        german.push_back(MakeRecord(bird.german, bird.germanShort, bird.levels, bird.umlaut));
+        english.push_back(MakeRecord(bird.english, bird.englishShort, bird.levels));
+        if (withPictures)
+            WriteJpeg(path(picturePath(bird.german)), QColor::fromHsv((hue += 37) % 360, 200, 200));
+    }
+    WriteFile(path("tirilo.dat"), FileBytes(german));
+    WriteFile(path("avikon.dat"), FileBytes(english));
+}
+
+BirdFolder::~BirdFolder()
+{
+    QDir::setCurrent(previous);
+}
+
+QString BirdFolder::path(const QString &relative) const
+{
+    return relative.isEmpty() ? dir.path() : dir.filePath(relative);
+}
+
+QString BirdFolder::picturePath(const std::string &germanName)
+{
+    return QString::fromStdString("./pics/" + ReplaceAll(Trim(germanName), " ", "_") + ".jpg");
+}
+
+std::vector<TestBird> GardenBirds()
+{
+    return {
+        {"Amsel", "Amsel", "Common Blackbird", "Blackbird", "1234", ""},
+        {"Blaumeise", "Meise, blau", "Eurasian Blue Tit", "Blue Tit", "234", ""},
+        {"Gruenfink", "Gruenling", "European Greenfinch", "Greenfinch", "1234", "u"},
+        {"Kohlmeise", "Meise, Kohl", "Great Tit", "great tit", "234", ""},
+        {"Mauersegler", "Segler", "Common Swift", "Swift", "34", ""},
+        {"Strauss", "Strauss", "Common Ostrich", "Ostrich", "X", "s"},
+    };
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TTLRecord.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+// One bird of a test catalogue, its German and English record side by side (names as stored).
+struct TestBird
+{
+    std::string german;
+    std::string germanShort;
+    std::string english;
+    std::string englishShort;
+    std::string levels;
+    std::string umlaut;
+};
+
+// A record built from plain values, as the data files hold it.
+TTLRecord MakeRecord(const std::string &name, const std::string &shortName, const std::string &levels,
+                     const std::string &umlaut = {});
+// The bytes of a data file of these records.
+QByteArray FileBytes(const std::vector<TTLRecord> &records);
+void WriteFile(const QString &path, const QByteArray &bytes);
+// Writes a small JPEG of one colour.
+void WriteJpeg(const QString &path, const QColor &colour, int width = 120, int height = 90);
+
+// A temporary folder made the working directory, with "tirilo.dat", "avikon.dat" and a picture for each bird
+// (unless told otherwise); the previous working directory comes back when it goes.
+class BirdFolder
+{
+public:
+    explicit BirdFolder(const std::vector<TestBird> &birds, bool withPictures = true);
+    BirdFolder(); // an empty working folder, without data files
+    ~BirdFolder();
+    QString path(const QString &relative = {}) const;
+    // The picture path of a German name as stored ("./pics/" + name with "_" + ".jpg").
+    static QString picturePath(const std::string &germanName);
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
+
+// The birds most window tests use: level 2 holds four of them, level 1 two, level 3 three, "X" one.
+std::vector<TestBird> GardenBirds();

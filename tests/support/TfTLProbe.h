@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TfTL.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+// The tests' view of a window: its components by their names, and its state fields read-only.
+struct TfTLProbe
+{
+    explicit TfTLProbe(TfTL &window) : w(window) {}
+
+    template <typename T = QObject>
+    T *get(const char *name) const
+    {
+        T *component = w.findChild<T *>(QString::fromLatin1(name));
+        if (!component)
+            qFatal("no component %s", name);
+        return component;
+    }
+    QAction *action(const char *name) const { return get<QAction>(name); }
+    QMenu *menu(const char *name) const { return get<QMenu>(name); }
+    QLineEdit *edit(const char *name) const { return get<QLineEdit>(name); }
+    QPushButton *button(const char *name) const { return get<QPushButton>(name); }
+    QLabel *label(const char *name) const { return get<QLabel>(name); }
+    QComboBox *list() const { return get<QComboBox>("cobBirds"); }
+    QTimer *timer() const { return get<QTimer>("tiTL"); }
+
+    // Chooses a menu item as a user would; an item in a disabled submenu cannot be chosen.
+    void choose(const char *item) const { action(item)->trigger(); }
+    void click(const char *buttonName) const;
+    QStringList items() const;
+    bool menuEnabled(const char *name) const { return menu(name)->menuAction()->isEnabled(); }
+    bool player1sTurn() const;
+
+    int players() const { return w.players; }
+    int questionTotal() const { return w.questionTotal; }
+    int asked1() const { return w.asked1; }
+    int asked2() const { return w.asked2; }
+    int right1() const { return w.right1; }
+    int right2() const { return w.right2; }
+    int currentBird() const { return w.currentBird; }
+    char level() const { return w.level; }
+    const std::string &language() const { return w.language; }
+    const TTLRecords &birdsGer() const { return w.birdsGer; }
+    const TTLRecords &birdsEng() const { return w.birdsEng; }
+    const TTLRecords &levelBirds() const { return w.levelBirds; }
+    const TTLBooleans &shown() const { return w.shown; }
+    void seed(unsigned value) const { w.random.seed(value); }
+
+    TfTL &w;
+};
