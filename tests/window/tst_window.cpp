@@ -1,0 +1,273 @@
+// The main window as it opens, every handler's binding, "Neuer Quiz", "Verlassen" and failed start-ups.
+#include "Colours.h"
+#include "ModalBoxes.h"
+#include "TestBirds.h"
+#include "TfTLProbe.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshWindow()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        QCOMPARE(window.windowTitle(), QString("Tirilo"));
+        QCOMPARE(p.label("stQuiz")->text(), QString());
+        QVERIFY(p.label("imBird")->pixmap().isNull());
+        QVERIFY(p.player1sTurn());
+        QVERIFY(!p.edit("edName2")->isEnabled());
+        QVERIFY(!p.edit("edScore2")->isEnabled());
+        for (const char *box : {"edScore1", "edScore2", "edAnswer", "edAnswer2"})
+            QCOMPARE(p.edit(box)->text(), QString());
+        QCOMPARE(p.edit("edName1")->text(), QString("Spieler 1"));
+        QCOMPARE(p.edit("edName2")->text(), QString("Spieler 2"));
+        // Level 2 in German short names, sorted, under the no-answer item.
+        QCOMPARE(p.items(), (QStringList{"-Keine Antwort-", "Amsel", "Grünling", "Meise, blau", "Meise, Kohl"}));
+        QCOMPARE(p.list()->currentIndex(), 0);
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+        QVERIFY(p.button("btStart")->isEnabled());
+        for (const char *hidden : {"stSlide", "edSlide", "btPause"})
+            QVERIFY(!p.get<QWidget>(hidden)->isVisible());
+        QVERIFY(!p.timer()->isActive());
+        QCOMPARE(p.timer()->interval(), 1500);
+        QCOMPARE(p.players(), 1);
+        QCOMPARE(p.level(), '2');
+        QCOMPARE(p.language(), std::string("ger"));
+        QCOMPARE(p.shown(), TTLBooleans(5, false));
+
+        const QStringList marked{"mSettingsPlayers1",   "mSettingsLevel2",        "mSettingsLanguageGer",
+                                 "mSettingsShortNames", "mSettingsShortNamesEng", "mSettingsSlideshow2"};
+        for (QAction *item : window.findChildren<QAction *>()) {
+            if (item->objectName().isEmpty())
+                continue;
+            QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+            QCOMPARE(item->isChecked(), marked.contains(item->objectName()));
+        }
+        for (const char *menu : {"mFile", "mSettings", "mSettingsPlayers", "mSettingsLevel", "mSettingsLanguage",
+                                 "mSettingsSlideshow", "mHelp"})
+            QVERIFY(p.menuEnabled(menu));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("fontPixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("imBird") << "imBird" << QRect(10, 10, 400, 400) << 0 << false;
+        QTest::newRow("stQuiz") << "stQuiz" << QRect(424, 10, 225, 21) << 17 << true;
+        QTest::newRow("edName1") << "edName1" << QRect(424, 56, 188, 31) << 17 << false;
+        QTest::newRow("edScore1") << "edScore1" << QRect(624, 56, 88, 31) << 17 << false;
+        QTest::newRow("edName2") << "edName2" << QRect(424, 96, 188, 31) << 17 << false;
+        QTest::newRow("edScore2") << "edScore2" << QRect(624, 96, 88, 31) << 17 << false;
+        QTest::newRow("cobBirds") << "cobBirds" << QRect(424, 152, 288, 31) << 17 << false;
+        QTest::newRow("edAnswer") << "edAnswer" << QRect(424, 200, 288, 31) << 17 << false;
+        QTest::newRow("edAnswer2") << "edAnswer2" << QRect(424, 240, 288, 31) << 17 << false;
+        QTest::newRow("stSlide") << "stSlide" << QRect(424, 304, 225, 21) << 17 << true;
+        QTest::newRow("edSlide") << "edSlide" << QRect(424, 336, 288, 31) << 17 << false;
+        QTest::newRow("btPause") << "btPause" << QRect(512, 379, 94, 31) << 0 << false;
+        QTest::newRow("btStart") << "btStart" << QRect(618, 379, 94, 31) << 0 << false;
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(int, fontPixels);
+        QFETCH(bool, bold);
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        auto *control = window.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        if (fontPixels) {
+            QCOMPARE(control->font().pixelSize(), fontPixels);
+            QCOMPARE(control->font().bold(), bold);
+        }
+    }
+
+    void windowFrameAndTabOrder()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        QCOMPARE(window.centralWidget()->size(), QSize(723, 421));
+        QCOMPARE(window.pos(), QPoint(263, 152));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(p.edit("edScore1")->isReadOnly());
+        QCOMPARE(p.edit("edScore1")->alignment() & Qt::AlignRight, Qt::AlignRight);
+        QVERIFY(!p.list()->isEditable());
+        // Enlarging the window moves no control.
+        window.resize(1000, 700);
+        QCOMPARE(p.button("btStart")->geometry(), QRect(618, 379, 94, 31));
+
+        // Tab walks btStart, cobBirds, edAnswer, edAnswer2 and back; the name and score boxes are skipped.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        p.button("btStart")->setFocus();
+        QStringList walk;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walk << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walk, (QStringList{"cobBirds", "edAnswer", "edAnswer2", "btStart"}));
+    }
+
+    // Each handler is bound by name; choosing its component must show the handler's own effect.
+    void everyHandlerIsReached()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+
+        p.choose("mSettingsPlayers2");
+        QCOMPARE(p.players(), 2);
+        p.choose("mSettingsPlayers1");
+        QCOMPARE(p.players(), 1);
+        for (auto [item, code] : {std::pair{"mSettingsLevel1", '1'}, {"mSettingsLevel3", '3'},
+                                  {"mSettingsLevel4", '4'}, {"mSettingsLevelX", 'X'}, {"mSettingsLevel2", '2'}}) {
+            p.choose(item);
+            QCOMPARE(p.level(), code);
+        }
+        p.choose("mSettingsLanguageEng");
+        QCOMPARE(p.language(), std::string("eng"));
+        p.choose("mSettingsLanguageGer");
+        QCOMPARE(p.language(), std::string("ger"));
+        for (const char *option : {"mSettingsShortNames", "mSettingsShortNamesEng"}) {
+            const bool before = p.action(option)->isChecked();
+            p.choose(option);
+            QCOMPARE(p.action(option)->isChecked(), !before);
+        }
+        for (auto [item, ms] : {std::pair{"mSettingsSlideshow1", 1000}, {"mSettingsSlideshow3", 2000},
+                                {"mSettingsSlideshow4", 3000}, {"mSettingsSlideshow2", 1500}}) {
+            p.choose(item);
+            QCOMPARE(p.timer()->interval(), ms);
+        }
+        p.choose("mHelpHelp");
+        p.choose("mHelpAbout");
+        QVERIFY(boxes.waitFor(2));
+        QCOMPARE(boxes.seen()[0].title, QString("\"Tirilo\" Hilfe"));
+        QCOMPARE(boxes.seen()[1].title, QString("Über \"Tirilo\""));
+
+        p.click("btStart");
+        QCOMPARE(p.button("btStart")->text(), QString("Antwort"));
+        p.choose("mFileNew");
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+        p.choose("mFileSlideshow");
+        QCOMPARE(p.button("btStart")->text(), QString("Stop"));
+        p.click("btPause");
+        QCOMPARE(p.button("btPause")->text(), QString("Weiter"));
+        p.timer()->setInterval(1);
+        p.click("btPause");
+        QTRY_COMPARE(p.label("stSlide")->text(), QString("DIASHOW: Vogel 1 / 4"));
+        p.choose("mFileExit");
+        QVERIFY(!window.isVisible());
+    }
+
+    // Qt flips a checkable item's mark before its handler runs; the handler alone decides the marks.
+    void marksAreTheHandlersOwn()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        TfTLProbe p(window);
+        p.choose("mSettingsLevel2"); // already marked: stays marked
+        QVERIFY(p.action("mSettingsLevel2")->isChecked());
+        p.choose("mSettingsPlayers1");
+        QVERIFY(p.action("mSettingsPlayers1")->isChecked());
+        p.choose("mSettingsShortNames");
+        QVERIFY(!p.action("mSettingsShortNames")->isChecked());
+        p.choose("mSettingsShortNames");
+        QVERIFY(p.action("mSettingsShortNames")->isChecked());
+    }
+
+    void newQuizDuringAQuestion()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        p.choose("mSettingsPlayers2");
+        p.edit("edName1")->setText("Anna");
+        p.click("btStart");
+        p.list()->setCurrentIndex(2);
+        p.click("btStart"); // player 1 answers; the turn passes to player 2
+        p.click("btStart"); // player 2's question waits
+        QVERIFY(!p.label("imBird")->pixmap().isNull());
+        QVERIFY(!p.menuEnabled("mSettings"));
+
+        p.choose("mFileNew");
+        QVERIFY(p.label("imBird")->pixmap().isNull());
+        QCOMPARE(p.label("stQuiz")->text(), QString());
+        for (const char *box : {"edScore1", "edScore2", "edAnswer", "edAnswer2"})
+            QCOMPARE(p.edit(box)->text(), QString());
+        QCOMPARE(p.list()->currentIndex(), 0);
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+        QVERIFY(p.menuEnabled("mSettings"));
+        QCOMPARE(p.shown(), TTLBooleans(5, false));
+        // Counters and the turn stay until the next "Start"; the settings and typed names stay too.
+        QCOMPARE(p.asked1() + p.asked2(), 2);
+        QVERIFY(!p.player1sTurn());
+        QCOMPARE(p.players(), 2);
+        QCOMPARE(p.edit("edName1")->text(), QString("Anna"));
+        QCOMPARE(p.items().size(), 5);
+        QVERIFY(boxes.seen().empty());
+    }
+
+    void failedStartUp_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<int>("germanLength");
+        QTest::newRow("without tirilo.dat") << "tirilo.dat" << 0;
+        QTest::newRow("without avikon.dat") << "avikon.dat" << 7;
+    }
+    void failedStartUp()
+    {
+        QFETCH(QString, missing);
+        QFETCH(int, germanLength);
+        BirdFolder folder(GardenBirds());
+        QFile::remove(missing);
+        ModalBoxes boxes;
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        QCOMPARE(boxes.seen().size(), std::size_t(1));
+        QCOMPARE(boxes.seen()[0].title, QCoreApplication::applicationName());
+        QCOMPARE(boxes.seen()[0].text, QString("File not found"));
+        QCOMPARE(int(p.birdsGer().size()), germanLength);
+        QVERIFY(p.birdsEng().empty());
+        QCOMPARE(p.players(), 0);
+        QCOMPARE(p.level(), '\0');
+        QCOMPARE(p.language(), std::string());
+        QVERIFY(p.levelBirds().empty());
+        QCOMPARE(p.list()->count(), 0);
+        QCOMPARE(p.label("stQuiz")->text(), QString("QUIZ"));
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+        QVERIFY(p.button("btStart")->isEnabled());
+        QVERIFY(p.action("mSettingsLevel2")->isChecked());
+
+        // The window stays usable: a level item now takes its birds from the English catalogue.
+        p.choose("mSettingsLevel3");
+        QCOMPARE(p.level(), '3');
+        QCOMPARE(p.items(), QStringList{"-Keine Antwort-"});
+        p.click("btStart");
+        QVERIFY(boxes.waitFor(2));
+        QVERIFY(p.menuEnabled("mSettings"));
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
