@@ -172,7 +172,9 @@ private slots:
         QCOMPARE(p.button("btPause")->text(), QString("Weiter"));
         p.timer()->setInterval(1);
         p.click("btPause");
-        QTRY_COMPARE(p.label("stSlide")->text(), QString("DIASHOW: Vogel 1 / 4"));
+        QVERIFY(boxes.waitFor(3)); // the steps run to the show's end
+        QCOMPARE(boxes.seen()[2].title, QString("Ende der Diashow"));
+        QCOMPARE(p.asked1(), 5);
         p.choose("mFileExit");
         QVERIFY(!window.isVisible());
     }
