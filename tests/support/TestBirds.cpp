@@ -2,9 +2,11 @@
 
 #include "BirdNames.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTest>
 
 TTLRecord MakeRecord(const std::string &name, const std::string &shortName, const std::string &levels,
@@ -28,6 +30,29 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     file.write(bytes);
+}
+
+QByteArray JpegBytes(int width, int height, bool progressive)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray JpegClaimingSize(QByteArray jpeg, int width, int height)
+{
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height & 0xFF);
+    jpeg[frame + 7] = char(width >> 8);
+    jpeg[frame + 8] = char(width & 0xFF);
+    return jpeg;
 }
 
 void WriteJpeg(const QString &path, const QColor &colour, int width, int height)
@@ -76,9 +101,9 @@ std::vector<TestBird> GardenBirds()
 {
     return {
         {"Amsel", "Amsel", "Common Blackbird", "Blackbird", "1234", ""},
-        {"Blaumeise", "Meise, blau", "Eurasian Blue Tit", "Blue Tit", "234", ""},
+        {"Blaumeise", "Meise, blau", "Eurasian Blue Tit", "Blue Tit", "2", ""},
         {"Gruenfink", "Gruenling", "European Greenfinch", "Greenfinch", "1234", "u"},
-        {"Kohlmeise", "Meise, Kohl", "Great Tit", "great tit", "234", ""},
+        {"Kohlmeise", "Meise, Kohl", "Great Tit", "great tit", "2", ""},
         {"Mauersegler", "Segler", "Common Swift", "Swift", "34", ""},
         {"Strauss", "Strauss", "Common Ostrich", "Ostrich", "X", "s"},
     };

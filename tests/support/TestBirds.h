@@ -27,6 +27,10 @@ TTLRecord MakeRecord(const std::string &name, const std::string &shortName, cons
 // The bytes of a data file of these records.
 QByteArray FileBytes(const std::vector<TTLRecord> &records);
 void WriteFile(const QString &path, const QByteArray &bytes);
+// The bytes of a JPEG of one colour.
+QByteArray JpegBytes(int width, int height, bool progressive = false);
+// A valid JPEG whose frame header claims another size; nothing else changes.
+QByteArray JpegClaimingSize(QByteArray jpeg, int width, int height);
 // Writes a small JPEG of one colour.
 void WriteJpeg(const QString &path, const QColor &colour, int width = 120, int height = 90);
 
@@ -47,5 +51,5 @@ private:
     QString previous;
 };
 
-// The birds most window tests use: level 2 holds four of them, level 1 two, level 3 three, "X" one.
+// The birds most window tests use: level 2 holds four of them, level 1 two, levels 3 and 4 three, "X" one.
 std::vector<TestBird> GardenBirds();

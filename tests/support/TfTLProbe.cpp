@@ -1,5 +1,6 @@
 #include "TfTLProbe.h"
 
+#include "BirdNames.h"
 #include "Colours.h"
 
 #include <QTest>
@@ -22,4 +23,16 @@ QStringList TfTLProbe::items() const
 bool TfTLProbe::player1sTurn() const
 {
     return Background(edit("edName1")) == Aqua;
+}
+
+QString TfTLProbe::rightAnswer() const
+{
+    return QString::fromStdString(DisplayName(w.levelBirds, w.currentBird, w.nameOptions()));
+}
+
+void TfTLProbe::answer(const QString &text) const
+{
+    const int index = list()->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list()->setCurrentIndex(index);
 }

@@ -38,6 +38,10 @@ struct TfTLProbe
     QStringList items() const;
     bool menuEnabled(const char *name) const { return menu(name)->menuAction()->isEnabled(); }
     bool player1sTurn() const;
+    // The name the list shows for the bird of the current question.
+    QString rightAnswer() const;
+    // Picks the item with this text in the answer list, as a user would.
+    void answer(const QString &text) const;
 
     int players() const { return w.players; }
     int questionTotal() const { return w.questionTotal; }

@@ -1,0 +1,90 @@
+// Loading a bird's picture: good JPEGs decode; every other file fails with the text the user sees.
+#include "BirdPicture.h"
+#include "TestBirds.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTest>
+
+
+class TestBirdPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goodPictures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("baseline") << JpegBytes(400, 300) << QSize(400, 300);
+        QTest::newRow("progressive") << JpegBytes(120, 500, true) << QSize(120, 500);
+    }
+    void goodPictures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        BirdFolder folder;
+        QDir().mkdir("pics");
+        WriteFile("pics/Amsel.jpg", bytes);
+        const QImage image = LoadBirdPicture("./pics/Amsel.jpg");
+        QCOMPARE(image.size(), size);
+        QCOMPARE(QColor(image.pixel(10, 10)).red() / 10, 20);
+    }
+
+    void badPictures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = JpegBytes(200, 200);
+        QTest::newRow("empty") << QByteArray() << "JPEG error";
+        QTest::newRow("truncated") << good.left(good.size() * 2 / 3) << "JPEG error";
+        QTest::newRow("header only") << good.left(300) << "JPEG error";
+        QTest::newRow("random bytes") << QByteArray(5000, 'x') << "JPEG error";
+        QTest::newRow("PNG named .jpg") << QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=")
+                                        << "JPEG error";
+        QTest::newRow("claims 30000 x 30000") << JpegClaimingSize(good, 30000, 30000) << "JPEG error";
+    }
+    void badPictures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        BirdFolder folder;
+        QDir().mkdir("pics");
+        WriteFile("pics/Amsel.jpg", bytes);
+        try {
+            LoadBirdPicture("./pics/Amsel.jpg");
+            QFAIL("a bad picture must fail");
+        } catch (const PictureError &error) {
+            QCOMPARE(QString(error.what()), message);
+            QCOMPARE(error.kind, PictureError::Kind::BadData);
+        }
+    }
+
+    void unopenable_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << "./pics/Fehlt.jpg";
+        QTest::newRow("a directory") << "./pics/Ordner.jpg";
+        QTest::newRow("outside the folder") << "./pics/../tirilo.jpg";
+    }
+    void unopenable()
+    {
+        QFETCH(QString, path);
+        BirdFolder folder;
+        QDir().mkpath("pics/Ordner.jpg");
+        WriteJpeg("tirilo.jpg", Qt::red); // exists, but lies outside the picture folder
+        try {
+            LoadBirdPicture(path.toStdString());
+            QFAIL("must not open");
+        } catch (const PictureError &error) {
+            QCOMPARE(QString(error.what()), "Unable to open file \"" + path + "\"");
+            QCOMPARE(error.kind, PictureError::Kind::CannotOpen);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBirdPicture)
+#include "tst_birdpicture.moc"

@@ -1,0 +1,274 @@
+// The quiz in the real window: phases, draws, judging, scores, turns, the end, and pictures that fail.
+#include "Colours.h"
+#include "ModalBoxes.h"
+#include "TestBirds.h"
+#include "TfTLProbe.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+QColor TextColour(const QLineEdit *box)
+{
+    return box->palette().color(QPalette::Text);
+}
+
+QRgb MiddlePixel(const QImage &image)
+{
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+class TestQuiz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void onePlayerAsksEveryBirdOnce()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        std::set<int> asked;
+        for (int question = 1; question <= 4; ++question) {
+            p.click("btStart");
+            QCOMPARE(p.label("stQuiz")->text(), QString("QUIZ: Vogel %1 / 4").arg(question));
+            QCOMPARE(p.button("btStart")->text(), QString("Antwort"));
+            QVERIFY(!p.menuEnabled("mSettings"));
+            asked.insert(p.currentBird());
+            // The picture on view is the drawn bird's own.
+            const QString file = BirdFolder::picturePath(p.levelBirds()[std::size_t(p.currentBird())].Name.value());
+            QCOMPARE(MiddlePixel(p.label("imBird")->pixmap().toImage()), MiddlePixel(QImage(file)));
+            p.answer(p.rightAnswer());
+            p.click("btStart");
+            QCOMPARE(p.edit("edScore1")->text(), QString("100 %"));
+            QCOMPARE(boxes.seen().size(), std::size_t(question == 4 ? 1 : 0));
+        }
+        QCOMPARE(asked, (std::set<int>{1, 2, 3, 4}));
+        QCOMPARE(boxes.seen()[0].title, QString("Ende dieses Quizes"));
+        QCOMPARE(boxes.seen()[0].text, QString("Im Menü \"Quiz\" kann ein neuer Quiz gestartet werden"));
+        QCOMPARE(p.button("btStart")->text(), QString("Antwort"));
+        QVERIFY(!p.button("btStart")->isEnabled());
+        QVERIFY(p.menuEnabled("mSettings"));
+
+        p.choose("mFileNew");
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+        QVERIFY(p.button("btStart")->isEnabled());
+    }
+
+    // Three birds and two players: two questions, one each; the third bird never comes up.
+    void twoPlayersTakeTurns()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        p.choose("mSettingsPlayers2");
+        p.choose("mSettingsLevel3");
+        for (int quiz = 1; quiz <= 12; ++quiz) {
+            p.choose("mFileNew");
+            p.click("btStart");
+            QCOMPARE(p.questionTotal(), 2);
+            QVERIFY(p.player1sTurn());
+            QCOMPARE(p.label("stQuiz")->text(), QString("QUIZ: Vogel 1 / 2"));
+            QVERIFY(p.currentBird() != 3);
+            p.answer(p.rightAnswer());
+            p.click("btStart");
+            QCOMPARE(p.edit("edScore1")->text(), QString("100 %"));
+            QCOMPARE(p.edit("edScore2")->text(), QString());
+            QVERIFY(!p.player1sTurn());
+            QCOMPARE(Background(p.edit("edName2")), Aqua);
+
+            p.click("btStart");
+            QCOMPARE(p.label("stQuiz")->text(), QString("QUIZ: Vogel 2 / 2"));
+            QVERIFY(p.currentBird() != 3);
+            p.list()->setCurrentIndex(0);
+            p.click("btStart");
+            QCOMPARE(p.asked1(), 1);
+            QCOMPARE(p.asked2(), 1);
+            QCOMPARE(p.right2(), 0);
+            QCOMPARE(p.edit("edScore2")->text(), QString("0 %"));
+            QVERIFY(p.player1sTurn());
+            QCOMPARE(boxes.seen().size(), std::size_t(quiz));
+        }
+    }
+
+    void judging()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        p.click("btStart");
+        const QString first = p.rightAnswer();
+        p.answer(first);
+        p.click("btStart");
+        QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
+        QCOMPARE(TextColour(p.edit("edAnswer")), Lime);
+        QCOMPARE(p.edit("edAnswer2")->text(), QString());
+
+        // Choosing nothing new keeps the last answer, now judged against another bird.
+        p.click("btStart");
+        QCOMPARE(p.edit("edAnswer")->text(), QString());
+        QCOMPARE(p.list()->currentText(), first);
+        p.click("btStart");
+        QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist falsch!"));
+        QCOMPARE(TextColour(p.edit("edAnswer")), Red);
+        QCOMPARE(p.edit("edAnswer2")->text(), "Richtig: " + p.rightAnswer());
+        QCOMPARE(p.edit("edScore1")->text(), QString("50 %"));
+
+        // The no-answer item is always wrong.
+        p.click("btStart");
+        p.list()->setCurrentIndex(0);
+        p.click("btStart");
+        QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist falsch!"));
+        QCOMPARE(p.edit("edScore1")->text(), QString("33,33 %"));
+        QCOMPARE(p.right1(), 1);
+    }
+
+    void scoreFollowsRegionalSettings_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "66,67 %";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "66.67 %";
+    }
+    void scoreFollowsRegionalSettings()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, score);
+        QLocale::setDefault(locale);
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        p.choose("mSettingsLevel3");
+        for (bool right : {true, false, true}) {
+            p.click("btStart");
+            if (right)
+                p.answer(p.rightAnswer());
+            else
+                p.list()->setCurrentIndex(0);
+            p.click("btStart");
+        }
+        QCOMPARE(p.edit("edScore1")->text(), score);
+    }
+
+    // A question whose picture fails counts for nobody; its bird is passed over; the next click draws again.
+    void pictureThatFails_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Unable to open file \"./pics/Gruenfink.jpg\"";
+        QTest::newRow("not a JPEG") << QByteArray("GIF89a, not a JPEG at all") << "JPEG error";
+        QTest::newRow("truncated") << QByteArray("truncate") << "JPEG error";
+        QTest::newRow("claims 30000 x 30000") << JpegClaimingSize(JpegBytes(100, 100), 30000, 30000)
+                                              << "JPEG error";
+    }
+    void pictureThatFails()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        BirdFolder folder(GardenBirds());
+        const QString broken = "./pics/Gruenfink.jpg";
+        if (bytes.isEmpty()) {
+            QFile::remove(broken);
+        } else if (bytes == "truncate") {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.resize(file.size() / 2);
+        } else {
+            WriteFile(broken, bytes);
+        }
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        p.choose("mSettingsLevel1"); // Amsel and Gruenfink
+        p.choose("mSettingsPlayers2");
+
+        int failures = 0;
+        while (p.button("btStart")->isEnabled()) {
+            const QString heading = p.label("stQuiz")->text();
+            const int asked = p.asked1() + p.asked2();
+            const bool turn = p.player1sTurn();
+            const std::size_t before = boxes.seen().size();
+            p.click("btStart");
+            if (boxes.seen().size() > before && boxes.seen().back().text == message) {
+                ++failures;
+                QCOMPARE(p.label("stQuiz")->text(), heading);
+                QCOMPARE(p.asked1() + p.asked2(), asked);
+                QCOMPARE(p.player1sTurn(), turn);
+                QVERIFY(p.shown()[2]);
+                continue;
+            }
+            if (p.button("btStart")->text() == "Antwort") {
+                QCOMPARE(p.levelBirds()[std::size_t(p.currentBird())].Name.value(), std::string("Amsel"));
+                p.answer(p.rightAnswer());
+                p.click("btStart");
+            }
+        }
+        QCOMPARE(failures, 1);
+        QCOMPARE(boxes.seen().back().title, QString("Ende dieses Quizes"));
+        QCOMPARE(p.asked1(), 1);
+        QCOMPARE(p.asked2(), 0);
+        QCOMPARE(p.edit("edScore1")->text(), QString("100 %"));
+        QVERIFY(p.menuEnabled("mSettings"));
+    }
+
+    void levelWithoutBirdsStartsNoQuiz()
+    {
+        BirdFolder folder({{"Amsel", "Amsel", "Blackbird", "Blackbird", "12", ""}});
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        p.choose("mSettingsLevelX");
+        p.click("btStart");
+        QVERIFY(boxes.waitFor(1));
+        QVERIFY(boxes.seen()[0].text.contains("keine Vögel"));
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+        QVERIFY(p.menuEnabled("mSettings"));
+        QCOMPARE(p.label("stQuiz")->text(), QString());
+    }
+
+    void otherCaptionsDoNothing()
+    {
+        BirdFolder folder(GardenBirds());
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        p.button("btStart")->setText("start");
+        p.click("btStart");
+        QCOMPARE(p.label("stQuiz")->text(), QString());
+        QCOMPARE(p.button("btStart")->text(), QString("start"));
+    }
+
+    // Names are shown as UTF-8; a stored byte that is not UTF-8 must still be judged right when chosen.
+    void invalidUtf8NameIsJudgedRight()
+    {
+        BirdFolder folder({{"Gruenfink", "Gr\xE9nling", "Greenfinch", "Greenfinch", "12", ""}});
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        ModalBoxes boxes;
+        p.click("btStart");
+        p.list()->setCurrentIndex(1);
+        p.click("btStart");
+        QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
+    }
+};
+
+QTEST_MAIN(TestQuiz)
+#include "tst_quiz.moc"
