@@ -18,6 +18,9 @@ enum SourceColumn {
 inline constexpr std::array<const char *, 5> SourceColumnNames = {
     "German name", "German short name", "English name", "English short name", "Levels"};
 
+// The level codes a bird can carry: levels 1 to 4 and the exotic birds.
+inline constexpr std::string_view LevelCodes = "1234X";
+
 // One bird line of a source file, its fields as written, with its line number (counted from 1).
 struct SourceLine
 {

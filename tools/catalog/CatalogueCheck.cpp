@@ -2,6 +2,7 @@
 
 #include "AsciiSpelling.h"
 #include "BirdFiles.h"
+#include "BirdSource.h"
 #include "DataFiles.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view LevelCodes = "1234X";
 
 template <std::size_t Capacity>
 void CheckField(std::vector<std::string> &findings, const std::string &record, const char *field,

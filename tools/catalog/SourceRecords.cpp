@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view LevelCodes = "1234X";
-
 // Collects the problems of one line, each naming its field.
 class LineProblems
 {
