@@ -1,0 +1,54 @@
+#include "CatalogFixture.h"
+
+#include "BirdFiles.h"
+#include "CatalogTool.h"
+#include "PicturePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+#include <sstream>
+
+ToolRun RunTool(const QStringList &args)
+{
+    std::vector<std::string> arguments;
+    for (const QString &arg : args)
+        arguments.push_back(arg.toStdString());
+    std::ostringstream out;
+    std::ostringstream err;
+    ToolRun run;
+    run.status = RunCatalogTool(arguments, out, err);
+    run.out = QString::fromStdString(out.str());
+    run.err = QString::fromStdString(err.str());
+    return run;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void MakePictures(const QString &folder)
+{
+    const TTLRecords birds = ReadBirdFile((folder + "/" + GermanDataFile).toStdString());
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    for (int i = 1; i < static_cast<int>(birds.size()); ++i) {
+        const QString path =
+            folder + "/" + QString::fromStdString(PictureFileName(birds, i, {}, birds, birds));
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY2(picture.save(path, "JPG"), qPrintable(path));
+    }
+}

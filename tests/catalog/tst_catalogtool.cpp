@@ -1,0 +1,273 @@
+#include "CatalogFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+// Changes the data files or pictures of a checked folder.
+using Damage = std::function<void(const QString &folder)>;
+Q_DECLARE_METATYPE(Damage)
+
+namespace {
+
+// Three birds of levels 1 and 3, with an umlaut, an eszett and neither; pictures made by the test.
+const QByteArray SmallList = QByteArray(SourceHeader) +
+                             "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1234\n"
+                             "Grünfink\tGrünfink\tEuropean Greenfinch\tGreenfinch\t1234\n"
+                             "Weißstorch\tStorch\tWhite Stork\tStork\t34\n";
+
+// Overwrites bytes of a data file at offset, or cuts the file to offset when bytes is empty.
+Damage Patch(const char *file, qint64 offset, const QByteArray &bytes)
+{
+    return [=](const QString &folder) {
+        QFile data(folder + "/" + file);
+        QVERIFY(data.open(QIODevice::ReadWrite));
+        if (bytes.isEmpty()) {
+            QVERIFY(data.resize(offset));
+            return;
+        }
+        QVERIFY(data.seek(offset));
+        QCOMPARE(data.write(bytes), bytes.size());
+    };
+}
+
+// A short string as stored: its length byte, then its characters.
+QByteArray Stored(const QByteArray &value)
+{
+    return char(value.size()) + value;
+}
+
+constexpr qint64 Record2 = 60;
+constexpr qint64 ShortNameAt = 31;
+constexpr qint64 LevelsAt = 52;
+constexpr qint64 UmlautAt = 58;
+
+} // namespace
+
+class TestCatalogTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startFolder = QDir::currentPath(); }
+    // Tests that run the tool in a temporary folder must not leave the next one in a removed folder.
+    void cleanup() { QDir::setCurrent(startFolder); }
+
+    void roundTripGivesIdenticalFiles();
+    void buildErrors_data();
+    void buildErrors();
+    void buildReportsEveryError();
+    void checkFindings_data();
+    void checkFindings();
+    void sampleListHasNoFindings();
+    void exitStatuses_data();
+    void exitStatuses();
+
+private:
+    QString startFolder;
+};
+
+void TestCatalogTool::roundTripGivesIdenticalFiles()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first");
+    const QString second = dir.filePath("second");
+    QCOMPARE(RunTool({"build", TIRILO_SAMPLE_LIST, "-o", first}).status, 0);
+
+    const ToolRun dump = RunTool({"dump", first});
+    QCOMPARE(dump.status, 0);
+    // The dump is the list as written, less its comments.
+    QStringList written = QString::fromUtf8(ReadAll(TIRILO_SAMPLE_LIST)).split('\n');
+    written.removeIf([](const QString &line) { return line.startsWith('#'); });
+    QCOMPARE(dump.out, written.join('\n'));
+
+    WriteAll(dir.filePath("dumped.tsv"), dump.out.toUtf8());
+    QCOMPARE(RunTool({"build", dir.filePath("dumped.tsv"), "-o", second}).status, 0);
+    for (const char *file : {"tirilo.dat", "avikon.dat"}) {
+        QCOMPARE(ReadAll(first + "/" + file).size(), 100 * 60 + 20 * 60);
+        QCOMPARE(ReadAll(second + "/" + file), ReadAll(first + "/" + file));
+    }
+}
+
+void TestCatalogTool::buildErrors_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("wrong number of fields")
+        << QByteArray("Amsel\tAmsel\tCommon Blackbird\t1234") << "birds.tsv:3: fields: 4 fields instead of 5";
+    QTest::newRow("German name too long in ASCII spelling")
+        << QByteArray("Wintergoldhähnchen\tWintergoldhähnchenweib\tGoldcrest\tGoldcrest\t4")
+        << "birds.tsv:3: German short name: \"Wintergoldhaehnchenweib\" is 23 bytes long, more than 20";
+    QTest::newRow("English name too long")
+        << QByteArray("Kleinspecht\tKleinspecht\tLesser Spotted Woodpecker of Europe\tWoodpecker\t4")
+        << "birds.tsv:3: English name: \"Lesser Spotted Woodpecker of Europe\" is 35 bytes long, more than "
+           "30";
+    QTest::newRow("English name not ASCII")
+        << QByteArray("Rotkehlchen\tRotkehlchen\tEuropean Röbin\tRobin\t1234")
+        << "birds.tsv:3: English name: \"European Röbin\" is not plain ASCII";
+    QTest::newRow("umlaut beside eszett")
+        << QByteArray("Bläßhuhn\tHuhn\tEurasian Coot\tCoot\t34")
+        << "birds.tsv:3: German name: no Umlaut code gives back \"Bläßhuhn\"";
+    QTest::newRow("umlaut beside false ue")
+        << QByteArray("Mauerläufer\tLäufer\tWallcreeper\tWallcreeper\t4")
+        << "birds.tsv:3: German name: no Umlaut code gives back \"Mauerläufer\"";
+    QTest::newRow("names that need different codes")
+        << QByteArray("Weißstorch\tStörchlein\tWhite Stork\tStork\t34")
+        << "birds.tsv:3: German short name: no Umlaut code gives back both \"Weißstorch\" and \"Störchlein\"";
+    QTest::newRow("unknown level code") << QByteArray("Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1235")
+                                        << "birds.tsv:3: Levels: \"5\" is not a level code (1, 2, 3, 4, X)";
+    QTest::newRow("repeated level code") << QByteArray("Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1224")
+                                         << "birds.tsv:3: Levels: \"2\" is repeated";
+    QTest::newRow("no level code") << QByteArray("Amsel\tAmsel\tCommon Blackbird\tBlackbird\t")
+                                   << "birds.tsv:3: Levels: no level code";
+}
+
+void TestCatalogTool::buildErrors()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    WriteAll(out + "/tirilo.dat", "old");
+    WriteAll(dir.filePath("birds.tsv"),
+             QByteArray(SourceHeader) + "Star\tStar\tCommon Starling\tStarling\t1234\n" + line + "\n");
+    QDir::setCurrent(dir.path());
+
+    const ToolRun run = RunTool({"build", "birds.tsv", "-o", "out"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, message + "\n1 error, nothing written\n");
+    // The old file stays as it was, and no new or temporary file is left behind.
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"tirilo.dat"});
+    QCOMPARE(ReadAll(out + "/tirilo.dat"), QByteArray("old"));
+}
+
+void TestCatalogTool::buildReportsEveryError()
+{
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("birds.tsv"), "# comment\n\nGerman\tEnglish\n"
+                                        "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1239\n"
+                                        "Mauerläufer\tMauerläufer\tWallcreeper\n");
+    QDir::setCurrent(dir.path());
+
+    const ToolRun run = RunTool({"build", "birds.tsv", "-o", "out"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(
+        run.err.split('\n'),
+        QStringList({"birds.tsv:3: header: must be the column names \"German name\", \"German short name\", "
+                     "\"English name\", \"English short name\", \"Levels\", tab-separated",
+                     "birds.tsv:4: Levels: \"9\" is not a level code (1, 2, 3, 4, X)",
+                     "birds.tsv:5: fields: 3 fields instead of 5", "3 errors, nothing written", ""}));
+    QVERIFY(!QDir(dir.filePath("out")).exists());
+}
+
+void TestCatalogTool::checkFindings_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("finding");
+
+    QTest::newRow("record counts differ")
+        << Patch("avikon.dat", 2 * 60, {}) << "tirilo.dat has 3 records, avikon.dat 2";
+    QTest::newRow("partial record") << Patch("avikon.dat", 3 * 60, "abc")
+                                    << "avikon.dat: 3 bytes behind the last whole record";
+    QTest::newRow("length byte above capacity")
+        << Patch("tirilo.dat", Record2 + ShortNameAt, QByteArray(1, char(21)))
+        << "tirilo.dat record 2 \"Gruenfink\": length byte of ShortName is 21, above its capacity 20";
+    QTest::newRow("unknown level code") << Patch("tirilo.dat", Record2 + LevelsAt, Stored("7"))
+                                        << "tirilo.dat record 2 \"Gruenfink\": \"7\" is not a level code";
+    QTest::newRow("repeated level code")
+        << Patch("avikon.dat", Record2 + LevelsAt, Stored("11"))
+        << "avikon.dat record 2 \"European Greenfinch\": level code \"1\" is repeated";
+    QTest::newRow("levels differ between files")
+        << Patch("avikon.dat", Record2 + LevelsAt, Stored("X"))
+        << "avikon.dat record 2 \"European Greenfinch\": levels \"X\" differ from \"1234\" in tirilo.dat";
+    QTest::newRow("unknown Umlaut code")
+        << Patch("tirilo.dat", Record2 + UmlautAt, Stored("x"))
+        << "tirilo.dat record 2 \"Gruenfink\": \"x\" is not an Umlaut code (u, s or none)";
+    QTest::newRow("German short names collide")
+        << Patch("tirilo.dat", Record2 + ShortNameAt, Stored("Amsel"))
+        << "level 1, German short names: tirilo.dat record 1 \"Amsel\" and tirilo.dat record 2 \"Gruenfink\" "
+           "are both listed as \"Amsel\"";
+    QTest::newRow("simplified English names collide")
+        << Patch("avikon.dat", Record2, Stored("Western Common Blackbird"))
+        << "level 3, English names, simplified: avikon.dat record 1 \"Common Blackbird\" and avikon.dat "
+           "record "
+           "2 \"Western Common Blackbird\" are both listed as \"Common Blackbird\"";
+    QTest::newRow("picture missing") << Damage([](const QString &folder) {
+        QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg"));
+    })
+                                     << "tirilo.dat record 1 \"Amsel\": picture \"./pics/Amsel.jpg\": Unable "
+                                        "to open file \"./pics/Amsel.jpg\"";
+    QTest::newRow("picture not JPEG")
+        << Damage([](const QString &folder) { WriteAll(folder + "/pics/Weissstorch.jpg", "GIF89a"); })
+        << "tirilo.dat record 3 \"Weissstorch\": picture \"./pics/Weissstorch.jpg\": JPEG error";
+}
+
+void TestCatalogTool::checkFindings()
+{
+    QFETCH(Damage, damage);
+    QFETCH(QString, finding);
+
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("birds.tsv"), SmallList);
+    const QString folder = dir.filePath("quiz");
+    QCOMPARE(RunTool({"build", dir.filePath("birds.tsv"), "-o", folder}).status, 0);
+    MakePictures(folder);
+    QCOMPARE(RunTool({"check", folder}).status, 0);
+
+    damage(folder);
+    const ToolRun run = RunTool({"check", folder});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.out.split('\n').contains(finding), qPrintable(run.out));
+}
+
+void TestCatalogTool::sampleListHasNoFindings()
+{
+    QTemporaryDir dir;
+    QCOMPARE(RunTool({"build", TIRILO_SAMPLE_LIST, "-o", dir.path()}).status, 0);
+    MakePictures(dir.path());
+    const ToolRun run = RunTool({"check", dir.path()});
+    QCOMPARE(run.out, QString("all is well\n"));
+    QCOMPARE(run.status, 0);
+}
+
+void TestCatalogTool::exitStatuses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("tool help") << QStringList{"--help"} << 0 << "Usage: tirilo-catalog COMMAND";
+    QTest::newRow("command help") << QStringList{"check", "--help"} << 0 << "Usage: tirilo-catalog check DIR";
+    QTest::newRow("no command") << QStringList{} << 2 << "Usage: tirilo-catalog COMMAND";
+    QTest::newRow("unknown command") << QStringList{"make"} << 2 << "unknown command \"make\"";
+    QTest::newRow("folder missing") << QStringList{"dump"} << 2 << "Usage: tirilo-catalog dump DIR";
+    QTest::newRow("unknown option") << QStringList{"build", "birds.tsv", "-x"} << 2
+                                    << "Usage: tirilo-catalog build";
+    QTest::newRow("output folder missing")
+        << QStringList{"build", "birds.tsv", "-o"} << 2 << "Usage: tirilo-catalog build";
+    QTest::newRow("no data files") << QStringList{"check", "nowhere"} << 1
+                                   << "nowhere/tirilo.dat: File not found";
+    QTest::newRow("no source") << QStringList{"build", "nowhere.tsv"} << 1 << "nowhere.tsv: cannot be read";
+}
+
+void TestCatalogTool::exitStatuses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    const ToolRun run = RunTool(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2((run.out + run.err).contains(printed), qPrintable(run.out + run.err));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogTool)
+#include "tst_catalogtool.moc"

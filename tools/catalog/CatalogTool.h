@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Exit statuses of tirilo-catalog.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFindings = 1;
+inline constexpr int ExitUsage = 2;
+
+// Runs tirilo-catalog with its arguments (without the program name): results go to out, errors and usage
+// to err. Returns ExitOk on success, ExitFindings on findings or bad input, ExitUsage on wrong usage.
+int RunCatalogTool(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TTLRecord.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+// The two catalogues of one quiz: the same birds in the same order, with German and with English names.
+struct BirdCatalogues
+{
+    TTLRecords german;
+    TTLRecords english;
+};
+
+// A data file that could not be written; what() names the file and the cause.
+class WriteError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the birds of both catalogues as "tirilo.dat" and "avikon.dat" into folder, creating it when needed.
+// Both files are written in full beside their final names before either replaces an old file, so a failure
+// leaves the old files (or none) in place. Throws WriteError.
+void WriteBirdFiles(const std::filesystem::path &folder, const TTLRecords &german, const TTLRecords &english);
+
+// Reads "tirilo.dat" and "avikon.dat" from folder. Throws FileError whose text names the file that failed.
+BirdCatalogues ReadBirdCatalogues(const std::filesystem::path &folder);

@@ -1,0 +1,68 @@
+#include "CatalogueCheck.h"
+
+#include "BirdFiles.h"
+#include "BirdNames.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+// One way the answer list can be written for a level: language and name options.
+struct ListVariant
+{
+    NameOptions options;
+    std::string description;
+};
+
+std::vector<ListVariant> VariantsFor(char level, bool german)
+{
+    std::vector<ListVariant> variants;
+    for (const bool shortNames : {false, true}) {
+        for (const bool simplified : {false, true}) {
+            NameOptions options{german, !german, shortNames, level == '1', level == '2', simplified};
+            // Options that change nothing at this level or in this language give the same list again.
+            if ((shortNames && !options.shortNamesApply()) || (german && simplified))
+                continue;
+            std::string description = german ? "German" : "English";
+            description += shortNames ? " short names" : " names";
+            if (!german)
+                description += simplified ? ", simplified" : ", not simplified";
+            variants.push_back({options, description});
+        }
+    }
+    return variants;
+}
+
+void CollisionsInLanguage(std::vector<std::string> &findings, const char *file, const TTLRecords &birds,
+                          bool german)
+{
+    for (const char level : std::string_view("1234X")) {
+        std::set<std::pair<int, int>> reported;
+        for (const ListVariant &variant : VariantsFor(level, german)) {
+            std::map<std::string, int> firstWithName;
+            for (int i = 1; i < static_cast<int>(birds.size()); ++i) {
+                if (!birds[static_cast<std::size_t>(i)].belongsTo(level))
+                    continue;
+                const std::string name = DisplayName(birds, i, variant.options);
+                const auto [first, isNew] = firstWithName.emplace(name, i);
+                if (isNew || !reported.emplace(first->second, i).second)
+                    continue;
+                findings.push_back("level " + std::string(1, level) + ", " + variant.description + ": " +
+                                   RecordName(file, birds, static_cast<std::size_t>(first->second)) +
+                                   " and " + RecordName(file, birds, static_cast<std::size_t>(i)) +
+                                   " are both listed as \"" + name + "\"");
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> NameCollisions(const TTLRecords &birdsGer, const TTLRecords &birdsEng)
+{
+    std::vector<std::string> findings;
+    CollisionsInLanguage(findings, GermanDataFile, birdsGer, true);
+    CollisionsInLanguage(findings, EnglishDataFile, birdsEng, false);
+    return findings;
+}
