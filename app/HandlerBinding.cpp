@@ -42,7 +42,8 @@ void BindHandler(QWidget *window, const QString &handlerName, const std::functio
         QObject::connect(button, &QAbstractButton::clicked, window,
                          [=] { RunGuarded(window, [&] { handler(button); }); });
     } else if (auto *timer = qobject_cast<QTimer *>(component)) {
-        QObject::connect(timer, &QTimer::timeout, window, [=] { RunGuarded(window, [&] { handler(timer); }); });
+        QObject::connect(timer, &QTimer::timeout, window,
+                         [=] { RunGuarded(window, [&] { handler(timer); }); });
     } else {
         throw std::logic_error("no component " + name.toStdString() + " for the handler " +
                                handlerName.toStdString());

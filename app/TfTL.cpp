@@ -1,8 +1,8 @@
 #include "TfTL.h"
 
+#include "AnswerList.h"
 #include "BirdFiles.h"
 #include "Colours.h"
-#include "AnswerList.h"
 #include "ErrorBox.h"
 #include "HandlerBinding.h"
 #include "LevelSelection.h"
@@ -36,7 +36,8 @@ void SetTextFont(QWidget *widget, bool bold)
 std::uint32_t TickCount()
 {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
 } // namespace
@@ -66,8 +67,8 @@ void TfTL::applyFixedLayout()
     SetBackground(edName1, Aqua);
     for (QWidget *text : {static_cast<QWidget *>(stQuiz), static_cast<QWidget *>(stSlide)})
         SetTextFont(text, true);
-    for (QWidget *box : std::initializer_list<QWidget *>{edName1, edScore1, edName2, edScore2, cobBirds, edAnswer,
-                                                         edAnswer2, edSlide})
+    for (QWidget *box : std::initializer_list<QWidget *>{edName1, edScore1, edName2, edScore2, cobBirds,
+                                                         edAnswer, edAnswer2, edSlide})
         SetTextFont(box, false);
     for (QWidget *control : clientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->setFixedSize(control->size());

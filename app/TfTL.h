@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TTLRecord.h"
 #include "NameOptions.h"
+#include "TTLRecord.h"
 #include "ui_TfTL.h"
 
 #include <QMainWindow>

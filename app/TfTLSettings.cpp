@@ -131,11 +131,12 @@ void TfTL::mSettingsSlideshow4Click(QObject *)
 
 void TfTL::mHelpHelpClick(QObject *)
 {
-    const QString text = QStringLiteral("Anzahl der Spieler, Spache (für die Vögelnamen) und Level wählen. "
-                                        "Mit \"Start\" resp. \"Frage\" wird der Vogel angezeigt. ") +
-                         QStringLiteral("Seinen Namen auswählen und \"Antwort\" drücken. Vögel-Kurznamen gelten "
-                                        "nur für Level 1 und 2. \"Neuer Quiz\" ") +
-                         QStringLiteral("macht die Einstellungen wieder verfügbar.");
+    const QString text =
+        QStringLiteral("Anzahl der Spieler, Spache (für die Vögelnamen) und Level wählen. "
+                       "Mit \"Start\" resp. \"Frage\" wird der Vogel angezeigt. ") +
+        QStringLiteral("Seinen Namen auswählen und \"Antwort\" drücken. Vögel-Kurznamen gelten "
+                       "nur für Level 1 und 2. \"Neuer Quiz\" ") +
+        QStringLiteral("macht die Einstellungen wieder verfügbar.");
     QMessageBox::information(this, QStringLiteral("\"Tirilo\" Hilfe"), text);
 }
 

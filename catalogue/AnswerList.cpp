@@ -50,7 +50,8 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
 
     std::vector<std::size_t> byKey(n);
     std::iota(byKey.begin(), byKey.end(), 0);
-    std::stable_sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
 
     std::vector<std::string> sorted;
     sorted.reserve(n);

@@ -75,7 +75,8 @@ std::string DisplayName(const TTLRecords &birds, int index, const NameOptions &o
     return name;
 }
 
-std::string GermanNameFor(const std::string &englishName, const TTLRecords &birdsGer, const TTLRecords &birdsEng)
+std::string GermanNameFor(const std::string &englishName, const TTLRecords &birdsGer,
+                          const TTLRecords &birdsEng)
 {
     for (std::size_t k = 0; k < birdsEng.size(); ++k) {
         if (birdsEng[k].Name.value() == englishName)

@@ -24,4 +24,5 @@ std::string SimplifiedEnglish(std::string name);
 std::string DisplayName(const TTLRecords &birds, int index, const NameOptions &options);
 
 // The German full name, trimmed, of the first English record named englishName; empty when there is none.
-std::string GermanNameFor(const std::string &englishName, const TTLRecords &birdsGer, const TTLRecords &birdsEng);
+std::string GermanNameFor(const std::string &englishName, const TTLRecords &birdsGer,
+                          const TTLRecords &birdsEng);

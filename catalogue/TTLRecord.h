@@ -10,8 +10,7 @@
 #include <vector>
 
 // A length byte followed by a fixed number of character bytes, as stored in the data files.
-template <std::size_t Capacity>
-struct ShortString
+template <std::size_t Capacity> struct ShortString
 {
     std::uint8_t length = 0;
     std::array<char, Capacity> chars{};

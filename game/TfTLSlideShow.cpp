@@ -62,7 +62,8 @@ void TfTL::tiTLTimer(QObject *)
 void TfTL::endSlideShow()
 {
     tiTL->stop();
-    QMessageBox::information(this, ShowEnded, QStringLiteral("Alle Vogelbilder (dieser Gruppe) wurden angezeigt"));
+    QMessageBox::information(this, ShowEnded,
+                             QStringLiteral("Alle Vogelbilder (dieser Gruppe) wurden angezeigt"));
     stSlide->hide();
     edSlide->hide();
     btStart->setEnabled(false);

@@ -41,10 +41,10 @@ private slots:
         QTest::newRow("item 0 stays") << QStringList{"z", "b", "a"} << QStringList{"z", "a", "b"};
         QTest::newRow("one item") << QStringList{"-", "x"} << QStringList{"-", "x"};
         QTest::newRow("no items") << QStringList{"-"} << QStringList{"-"};
-        QTest::newRow("umlaut after ASCII") << QStringList{"-", "Äsche", "Zeisig", "amsel"}
-                                            << QStringList{"-", "amsel", "Zeisig", "Äsche"};
-        QTest::newRow("prefix first") << QStringList{"-", "Meise", "Meis", "MEISE"}
-                                      << QStringList{"-", "Meis", "Meise", "MEISE"};
+        QTest::newRow("umlaut after ASCII")
+            << QStringList{"-", "Äsche", "Zeisig", "amsel"} << QStringList{"-", "amsel", "Zeisig", "Äsche"};
+        QTest::newRow("prefix first")
+            << QStringList{"-", "Meise", "Meis", "MEISE"} << QStringList{"-", "Meis", "Meise", "MEISE"};
     }
     void knownOrders()
     {

@@ -48,28 +48,51 @@ private slots:
         QTest::addColumn<bool>("german");
         QTest::addColumn<bool>("option"); // short names in German, simplification in English
         QTest::addColumn<QString>("shown");
-        QTest::newRow("u: ae oe ue anywhere") << "Gaensegeier Moewe Buechse" << "" << "u" << true << false
-                                              << "Gänsegeier Möwe Büchse";
-        QTest::newRow("u: capitals stay") << "Aeskulap Oel Ueber" << "" << "u" << true << false
-                                          << "Aeskulap Oel Ueber";
-        QTest::newRow("s: ss becomes sz") << "Strauss" << "" << "s" << true << false << "Strauß";
-        QTest::newRow("s: three s") << "Sssx" << "" << "s" << true << false << "Sßx";
-        QTest::newRow("s leaves ue") << "Gruenschnabelstrauss" << "" << "s" << true << false
-                                     << "Gruenschnabelstrauß";
-        QTest::newRow("other code: as stored") << "Mauersegler" << "" << "x" << true << false << "Mauersegler";
-        QTest::newRow("short name at level 2") << "Gruenfink" << "Gruenling" << "u" << true << true << "Grünling";
-        QTest::newRow("empty short name") << "Amsel" << "" << "" << true << true << "";
-        QTest::newRow("blanks kept") << " Amsel  " << "" << "" << true << false << " Amsel  ";
-        QTest::newRow("English: three words") << "common Eurasian Northern Tit" << "" << "u" << false << true
-                                              << "Tit";
-        QTest::newRow("English: the other two") << "European Western Gull" << "" << "" << false << true << "Gull";
-        QTest::newRow("English: first occurrence only") << "European European Tit" << ""
+        QTest::newRow("u: ae oe ue anywhere") << "Gaensegeier Moewe Buechse"
+                                              << ""
+                                              << "u" << true << false << "Gänsegeier Möwe Büchse";
+        QTest::newRow("u: capitals stay") << "Aeskulap Oel Ueber"
+                                          << ""
+                                          << "u" << true << false << "Aeskulap Oel Ueber";
+        QTest::newRow("s: ss becomes sz") << "Strauss"
+                                          << ""
+                                          << "s" << true << false << "Strauß";
+        QTest::newRow("s: three s") << "Sssx"
+                                    << ""
+                                    << "s" << true << false << "Sßx";
+        QTest::newRow("s leaves ue") << "Gruenschnabelstrauss"
+                                     << ""
+                                     << "s" << true << false << "Gruenschnabelstrauß";
+        QTest::newRow("other code: as stored") << "Mauersegler"
+                                               << ""
+                                               << "x" << true << false << "Mauersegler";
+        QTest::newRow("short name at level 2") << "Gruenfink"
+                                               << "Gruenling"
+                                               << "u" << true << true << "Grünling";
+        QTest::newRow("empty short name") << "Amsel"
+                                          << ""
+                                          << "" << true << true << "";
+        QTest::newRow("blanks kept") << " Amsel  "
+                                     << ""
+                                     << "" << true << false << " Amsel  ";
+        QTest::newRow("English: three words") << "common Eurasian Northern Tit"
+                                              << ""
+                                              << "u" << false << true << "Tit";
+        QTest::newRow("English: the other two") << "European Western Gull"
+                                                << ""
+                                                << "" << false << true << "Gull";
+        QTest::newRow("English: first occurrence only") << "European European Tit"
+                                                        << ""
                                                         << "" << false << true << "European Tit";
-        QTest::newRow("English: capital Common stays") << "Common Swift" << "" << "" << false << true
-                                                       << "Common Swift";
-        QTest::newRow("English: umlaut code ignored") << "Grey Goose" << "" << "u" << false << true
-                                                      << "Grey Goose";
-        QTest::newRow("English unsimplified") << "Eurasian Jay" << "" << "" << false << false << "Eurasian Jay";
+        QTest::newRow("English: capital Common stays") << "Common Swift"
+                                                       << ""
+                                                       << "" << false << true << "Common Swift";
+        QTest::newRow("English: umlaut code ignored") << "Grey Goose"
+                                                      << ""
+                                                      << "u" << false << true << "Grey Goose";
+        QTest::newRow("English unsimplified") << "Eurasian Jay"
+                                              << ""
+                                              << "" << false << false << "Eurasian Jay";
     }
     void displayName()
     {
@@ -100,16 +123,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("plain") << "Amsel" << "./pics/Amsel.jpg" << true;
-        QTest::newRow("trimmed, blanks as _") << " \tSchwarzes  Wasserhuhn \n" << "./pics/Schwarzes__Wasserhuhn.jpg"
-                                              << true;
-        QTest::newRow("stored spelling, no umlauts") << "Gruenfink" << "./pics/Gruenfink.jpg" << true;
-        QTest::newRow("separators below pics") << "Meisen/Blau\\Meise" << "./pics/Meisen/Blau/Meise.jpg" << true;
-        QTest::newRow("dots inside a name") << "A..B" << "./pics/A..B.jpg" << true;
-        QTest::newRow("climbing out") << "../../etc/passwd" << "./pics/../../etc/passwd.jpg" << false;
-        QTest::newRow("climbing out with backslash") << "x\\..\\..\\y" << "./pics/x/../../y.jpg" << false;
-        QTest::newRow("leading separator") << "/etc/passwd" << "./pics//etc/passwd.jpg" << false;
-        QTest::newRow("empty name") << "" << "./pics/.jpg" << true;
+        QTest::newRow("plain") << "Amsel"
+                               << "./pics/Amsel.jpg" << true;
+        QTest::newRow("trimmed, blanks as _") << " \tSchwarzes  Wasserhuhn \n"
+                                              << "./pics/Schwarzes__Wasserhuhn.jpg" << true;
+        QTest::newRow("stored spelling, no umlauts") << "Gruenfink"
+                                                     << "./pics/Gruenfink.jpg" << true;
+        QTest::newRow("separators below pics") << "Meisen/Blau\\Meise"
+                                               << "./pics/Meisen/Blau/Meise.jpg" << true;
+        QTest::newRow("dots inside a name") << "A..B"
+                                            << "./pics/A..B.jpg" << true;
+        QTest::newRow("climbing out") << "../../etc/passwd"
+                                      << "./pics/../../etc/passwd.jpg" << false;
+        QTest::newRow("climbing out with backslash") << "x\\..\\..\\y"
+                                                     << "./pics/x/../../y.jpg" << false;
+        QTest::newRow("leading separator") << "/etc/passwd"
+                                           << "./pics//etc/passwd.jpg" << false;
+        QTest::newRow("empty name") << ""
+                                    << "./pics/.jpg" << true;
     }
     void pictureFileName()
     {
@@ -124,13 +155,17 @@ private slots:
 
     void englishBirdsUseTheGermanPicture()
     {
-        const TTLRecords german = Catalogue({MakeRecord(" Gruen fink ", "", "1"), MakeRecord("Amsel", "", "1"),
-                                             MakeRecord("Zweite Amsel", "", "1")});
-        const TTLRecords english = Catalogue({MakeRecord("Greenfinch", "", "1"), MakeRecord("Blackbird ", "", "1"),
-                                              MakeRecord("Blackbird ", "", "1")});
-        QCOMPARE(PictureFileName(english, 1, English(true), german, english), std::string("./pics/Gruen_fink.jpg"));
+        const TTLRecords german =
+            Catalogue({MakeRecord(" Gruen fink ", "", "1"), MakeRecord("Amsel", "", "1"),
+                       MakeRecord("Zweite Amsel", "", "1")});
+        const TTLRecords english =
+            Catalogue({MakeRecord("Greenfinch", "", "1"), MakeRecord("Blackbird ", "", "1"),
+                       MakeRecord("Blackbird ", "", "1")});
+        QCOMPARE(PictureFileName(english, 1, English(true), german, english),
+                 std::string("./pics/Gruen_fink.jpg"));
         // The English name is looked up as stored, blanks included; a twin maps to the first.
-        QCOMPARE(PictureFileName(english, 3, English(true), german, english), std::string("./pics/Amsel.jpg"));
+        QCOMPARE(PictureFileName(english, 3, English(true), german, english),
+                 std::string("./pics/Amsel.jpg"));
         QCOMPARE(GermanNameFor("Blackbird", german, english), std::string());
         QCOMPARE(GermanNameFor("", german, english), std::string()); // element 0
         // A German file shorter than the English one: no read beyond it.
@@ -163,21 +198,19 @@ private slots:
         QTest::newRow("German short names sorted, case folded, umlaut last")
             << true << true << QStringList{"-Keine Antwort-", "ams", "Buch", "Zaun", "äsch"};
         QTest::newRow("English always sorted")
-            << false << false << QStringList{"-No answer-", "chaffinch", "Common Blackbird", "Wren", "Youngling"};
+            << false << false
+            << QStringList{"-No answer-", "chaffinch", "Common Blackbird", "Wren", "Youngling"};
     }
     void answerList()
     {
         QFETCH(bool, german);
         QFETCH(bool, shortNames);
         QFETCH(QStringList, items);
-        const TTLRecords birds = german ? Catalogue({MakeRecord("Zaunkoenig", "Zaun", "2", "u"),
-                                                     MakeRecord("Amsel", "ams", "2"),
-                                                     MakeRecord("aesche", "aesch", "2", "u"),
-                                                     MakeRecord("buchfink", "Buch", "2")})
-                                        : Catalogue({MakeRecord("Eurasian Wren", "", "2"),
-                                                     MakeRecord("Common Blackbird", "", "2"),
-                                                     MakeRecord("Youngling", "", "2"),
-                                                     MakeRecord("common chaffinch", "", "2")});
+        const TTLRecords birds =
+            german ? Catalogue({MakeRecord("Zaunkoenig", "Zaun", "2", "u"), MakeRecord("Amsel", "ams", "2"),
+                                MakeRecord("aesche", "aesch", "2", "u"), MakeRecord("buchfink", "Buch", "2")})
+                   : Catalogue({MakeRecord("Eurasian Wren", "", "2"), MakeRecord("Common Blackbird", "", "2"),
+                                MakeRecord("Youngling", "", "2"), MakeRecord("common chaffinch", "", "2")});
         QStringList actual;
         for (const std::string &item : AnswerListItems(birds, german ? German(shortNames) : English(true)))
             actual << QString::fromStdString(item);

@@ -9,7 +9,6 @@
 #include <QImageWriter>
 #include <QTest>
 
-
 class TestBirdPicture : public QObject
 {
     Q_OBJECT
@@ -43,8 +42,10 @@ private slots:
         QTest::newRow("truncated") << good.left(good.size() * 2 / 3) << "JPEG error";
         QTest::newRow("header only") << good.left(300) << "JPEG error";
         QTest::newRow("random bytes") << QByteArray(5000, 'x') << "JPEG error";
-        QTest::newRow("PNG named .jpg") << QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=")
-                                        << "JPEG error";
+        QTest::newRow("PNG named .jpg")
+            << QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAX"
+                                      "peqz8AAAAASUVORK5CYII=")
+            << "JPEG error";
         QTest::newRow("claims 30000 x 30000") << JpegClaimingSize(good, 30000, 30000) << "JPEG error";
     }
     void badPictures()

@@ -3,6 +3,7 @@
 #include "ModalBoxes.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
+#include "WindowSession.h"
 
 #include <QLocale>
 #include <QTest>
@@ -32,10 +33,9 @@ private slots:
 
     void onePlayerAsksEveryBirdOnce()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         ModalBoxes boxes;
         std::set<int> asked;
         for (int question = 1; question <= 4; ++question) {
@@ -45,7 +45,8 @@ private slots:
             QVERIFY(!p.menuEnabled("mSettings"));
             asked.insert(p.currentBird());
             // The picture on view is the drawn bird's own.
-            const QString file = BirdFolder::picturePath(p.levelBirds()[std::size_t(p.currentBird())].Name.value());
+            const QString file =
+                BirdFolder::picturePath(p.levelBirds()[std::size_t(p.currentBird())].Name.value());
             QCOMPARE(MiddlePixel(p.label("imBird")->pixmap().toImage()), MiddlePixel(QImage(file)));
             p.answer(p.rightAnswer());
             p.click("btStart");
@@ -67,10 +68,9 @@ private slots:
     // Three birds and two players: two questions, one each; the third bird never comes up.
     void twoPlayersTakeTurns()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.choose("mSettingsPlayers2");
         p.choose("mSettingsLevel3");
@@ -104,10 +104,9 @@ private slots:
 
     void judging()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.click("btStart");
         const QString first = p.rightAnswer();
@@ -148,10 +147,9 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, score);
         QLocale::setDefault(locale);
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.choose("mSettingsLevel3");
         for (bool right : {true, false, true}) {
@@ -173,8 +171,8 @@ private slots:
         QTest::newRow("missing") << QByteArray() << "Unable to open file \"./pics/Gruenfink.jpg\"";
         QTest::newRow("not a JPEG") << QByteArray("GIF89a, not a JPEG at all") << "JPEG error";
         QTest::newRow("truncated") << QByteArray("truncate") << "JPEG error";
-        QTest::newRow("claims 30000 x 30000") << JpegClaimingSize(JpegBytes(100, 100), 30000, 30000)
-                                              << "JPEG error";
+        QTest::newRow("claims 30000 x 30000")
+            << JpegClaimingSize(JpegBytes(100, 100), 30000, 30000) << "JPEG error";
     }
     void pictureThatFails()
     {
@@ -245,10 +243,9 @@ private slots:
 
     void otherCaptionsDoNothing()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         p.button("btStart")->setText("start");
         p.click("btStart");
         QCOMPARE(p.label("stQuiz")->text(), QString());

@@ -2,6 +2,7 @@
 #include "ModalBoxes.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
+#include "WindowSession.h"
 
 #include <QFile>
 #include <QTest>
@@ -27,10 +28,8 @@ class TestSlideShow : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<BirdFolder>(GardenBirds());
-        window = std::make_unique<TfTL>();
-        window->show();
-        p = std::make_unique<TfTLProbe>(*window);
+        session = std::make_unique<WindowSession>();
+        p = &session->p;
         boxes = std::make_unique<ModalBoxes>();
         slides.clear();
         pauseAfter = 0;
@@ -48,9 +47,7 @@ private slots:
     void cleanup()
     {
         boxes.reset();
-        p.reset();
-        window.reset();
-        folder.reset();
+        session.reset();
     }
 
     void wholeShow()
@@ -216,10 +213,9 @@ private slots:
     void levelWithoutBirds()
     {
         cleanup();
-        folder = std::make_unique<BirdFolder>(std::vector<TestBird>{{"Amsel", "Amsel", "Blackbird", "Bb", "12", ""}});
-        window = std::make_unique<TfTL>();
-        window->show();
-        p = std::make_unique<TfTLProbe>(*window);
+        session = std::make_unique<WindowSession>(
+            std::vector<TestBird>{{"Amsel", "Amsel", "Blackbird", "Bb", "12", ""}});
+        p = &session->p;
         boxes = std::make_unique<ModalBoxes>();
         p->choose("mSettingsLevelX");
         p->choose("mFileSlideshow");
@@ -231,9 +227,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<BirdFolder> folder;
-    std::unique_ptr<TfTL> window;
-    std::unique_ptr<TfTLProbe> p;
+    std::unique_ptr<WindowSession> session;
+    TfTLProbe *p = nullptr;
     std::unique_ptr<ModalBoxes> boxes;
     std::vector<Slide> slides;
     std::size_t pauseAfter = 0;

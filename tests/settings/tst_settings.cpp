@@ -2,6 +2,7 @@
 #include "ModalBoxes.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
+#include "WindowSession.h"
 
 #include <QFile>
 #include <QTest>
@@ -20,17 +21,10 @@ class TestSettings : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<BirdFolder>(GardenBirds());
-        window = std::make_unique<TfTL>();
-        window->show();
-        p = std::make_unique<TfTLProbe>(*window);
+        session = std::make_unique<WindowSession>();
+        p = &session->p;
     }
-    void cleanup()
-    {
-        p.reset();
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { session.reset(); }
 
     void levelPathAndShortNames()
     {
@@ -192,14 +186,16 @@ private slots:
         p->choose("mHelpAbout");
         QVERIFY(boxes.waitFor(2));
         QCOMPARE(boxes.seen()[0].title, QString("\"Tirilo\" Hilfe"));
-        QCOMPARE(boxes.seen()[0].text,
-                 QString("Anzahl der Spieler, Spache (für die Vögelnamen) und Level wählen. Mit \"Start\" resp. "
-                         "\"Frage\" wird der Vogel angezeigt. Seinen Namen auswählen und \"Antwort\" drücken. "
-                         "Vögel-Kurznamen gelten nur für Level 1 und 2. \"Neuer Quiz\" macht die Einstellungen "
-                         "wieder verfügbar."));
+        QCOMPARE(
+            boxes.seen()[0].text,
+            QString("Anzahl der Spieler, Spache (für die Vögelnamen) und Level wählen. Mit \"Start\" resp. "
+                    "\"Frage\" wird der Vogel angezeigt. Seinen Namen auswählen und \"Antwort\" drücken. "
+                    "Vögel-Kurznamen gelten nur für Level 1 und 2. \"Neuer Quiz\" macht die Einstellungen "
+                    "wieder verfügbar."));
         QCOMPARE(boxes.seen()[1].title, QString("Über \"Tirilo\""));
-        QCOMPARE(boxes.seen()[1].text, QString("Tirilo für 2 Spieler.\r\nQuiz mit 120 Vögelbildern; Vögelnamen auf "
-                                               "Deutsch oder Englisch. Inklusive Diashow.\r\n\r\nVersion " TIRILO_VERSION));
+        QCOMPARE(boxes.seen()[1].text,
+                 QString("Tirilo für 2 Spieler.\r\nQuiz mit 120 Vögelbildern; Vögelnamen auf "
+                         "Deutsch oder Englisch. Inklusive Diashow.\r\n\r\nVersion " TIRILO_VERSION));
     }
 
     void settingsUnavailableDuringAQuiz()
@@ -218,11 +214,12 @@ private slots:
     void afterAFailedStartUp()
     {
         cleanup();
-        folder = std::make_unique<BirdFolder>(GardenBirds());
+        BirdFolder folder(GardenBirds());
         QFile::remove("avikon.dat");
         ModalBoxes boxes;
-        window = std::make_unique<TfTL>();
-        p = std::make_unique<TfTLProbe>(*window);
+        TfTL window;
+        TfTLProbe probe(window);
+        p = &probe;
         QCOMPARE(boxes.seen().size(), std::size_t(1));
         p->choose("mSettingsLevel3");
         QCOMPARE(p->items(), QStringList{"-Keine Antwort-"});
@@ -232,12 +229,12 @@ private slots:
         p->choose("mSettingsLanguageGer");
         QCOMPARE(p->language(), std::string("ger"));
         QCOMPARE(p->items(), Level3German);
+        p = nullptr;
     }
 
 private:
-    std::unique_ptr<BirdFolder> folder;
-    std::unique_ptr<TfTL> window;
-    std::unique_ptr<TfTLProbe> p;
+    std::unique_ptr<WindowSession> session;
+    TfTLProbe *p = nullptr;
 };
 
 QTEST_MAIN(TestSettings)

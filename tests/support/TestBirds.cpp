@@ -22,7 +22,8 @@ TTLRecord MakeRecord(const std::string &name, const std::string &shortName, cons
 
 QByteArray FileBytes(const std::vector<TTLRecord> &records)
 {
-    return QByteArray(reinterpret_cast<const char *>(records.data()), qsizetype(records.size() * sizeof(TTLRecord)));
+    return QByteArray(reinterpret_cast<const char *>(records.data()),
+                      qsizetype(records.size() * sizeof(TTLRecord)));
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes)

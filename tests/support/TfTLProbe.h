@@ -16,8 +16,7 @@ struct TfTLProbe
 {
     explicit TfTLProbe(TfTL &window) : w(window) {}
 
-    template <typename T = QObject>
-    T *get(const char *name) const
+    template <typename T = QObject> T *get(const char *name) const
     {
         T *component = w.findChild<T *>(QString::fromLatin1(name));
         if (!component)

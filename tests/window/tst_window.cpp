@@ -3,6 +3,7 @@
 #include "ModalBoxes.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
+#include "WindowSession.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -17,10 +18,9 @@ class TestWindow : public QObject
 private slots:
     void freshWindow()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         QCOMPARE(window.windowTitle(), QString("Tirilo"));
         QCOMPARE(p.label("stQuiz")->text(), QString());
         QVERIFY(p.label("imBird")->pixmap().isNull());
@@ -32,7 +32,8 @@ private slots:
         QCOMPARE(p.edit("edName1")->text(), QString("Spieler 1"));
         QCOMPARE(p.edit("edName2")->text(), QString("Spieler 2"));
         // Level 2 in German short names, sorted, under the no-answer item.
-        QCOMPARE(p.items(), (QStringList{"-Keine Antwort-", "Amsel", "Grünling", "Meise, blau", "Meise, Kohl"}));
+        QCOMPARE(p.items(),
+                 (QStringList{"-Keine Antwort-", "Amsel", "Grünling", "Meise, blau", "Meise, Kohl"}));
         QCOMPARE(p.list()->currentIndex(), 0);
         QCOMPARE(p.button("btStart")->text(), QString("Start"));
         QVERIFY(p.button("btStart")->isEnabled());
@@ -53,8 +54,8 @@ private slots:
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
             QCOMPARE(item->isChecked(), marked.contains(item->objectName()));
         }
-        for (const char *menu : {"mFile", "mSettings", "mSettingsPlayers", "mSettingsLevel", "mSettingsLanguage",
-                                 "mSettingsSlideshow", "mHelp"})
+        for (const char *menu : {"mFile", "mSettings", "mSettingsPlayers", "mSettingsLevel",
+                                 "mSettingsLanguage", "mSettingsSlideshow", "mHelp"})
             QVERIFY(p.menuEnabled(menu));
     }
 
@@ -97,10 +98,9 @@ private slots:
 
     void windowFrameAndTabOrder()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         QCOMPARE(window.centralWidget()->size(), QSize(723, 421));
         QCOMPARE(window.pos(), QPoint(263, 152));
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -127,18 +127,20 @@ private slots:
     // Each handler is bound by name; choosing its component must show the handler's own effect.
     void everyHandlerIsReached()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         ModalBoxes boxes;
 
         p.choose("mSettingsPlayers2");
         QCOMPARE(p.players(), 2);
         p.choose("mSettingsPlayers1");
         QCOMPARE(p.players(), 1);
-        for (auto [item, code] : {std::pair{"mSettingsLevel1", '1'}, {"mSettingsLevel3", '3'},
-                                  {"mSettingsLevel4", '4'}, {"mSettingsLevelX", 'X'}, {"mSettingsLevel2", '2'}}) {
+        for (auto [item, code] : {std::pair{"mSettingsLevel1", '1'},
+                                  {"mSettingsLevel3", '3'},
+                                  {"mSettingsLevel4", '4'},
+                                  {"mSettingsLevelX", 'X'},
+                                  {"mSettingsLevel2", '2'}}) {
             p.choose(item);
             QCOMPARE(p.level(), code);
         }
@@ -151,8 +153,10 @@ private slots:
             p.choose(option);
             QCOMPARE(p.action(option)->isChecked(), !before);
         }
-        for (auto [item, ms] : {std::pair{"mSettingsSlideshow1", 1000}, {"mSettingsSlideshow3", 2000},
-                                {"mSettingsSlideshow4", 3000}, {"mSettingsSlideshow2", 1500}}) {
+        for (auto [item, ms] : {std::pair{"mSettingsSlideshow1", 1000},
+                                {"mSettingsSlideshow3", 2000},
+                                {"mSettingsSlideshow4", 3000},
+                                {"mSettingsSlideshow2", 1500}}) {
             p.choose(item);
             QCOMPARE(p.timer()->interval(), ms);
         }
@@ -197,10 +201,9 @@ private slots:
 
     void newQuizDuringAQuestion()
     {
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.choose("mSettingsPlayers2");
         p.edit("edName1")->setText("Anna");
