@@ -1,8 +1,8 @@
 #include "TfTL.h"
 
+#include "AnswerList.h"
 #include "BirdFiles.h"
 #include "Colours.h"
-#include "AnswerList.h"
 #include "ErrorBox.h"
 #include "HandlerBinding.h"
 #include "LevelSelection.h"
@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <chrono>
@@ -36,7 +37,8 @@ void SetTextFont(QWidget *widget, bool bold)
 std::uint32_t TickCount()
 {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
 } // namespace
@@ -45,6 +47,10 @@ TfTL::TfTL(QWidget *parent) : QMainWindow(parent)
 {
     fTL = this;
     setupUi(this);
+    // The whole answer list goes in at once: the combo box's own model makes an item object per name, which
+    // at thousands of birds takes longer than a frame.
+    answers = new QStringListModel(this);
+    cobBirds->setModel(answers);
     applyFixedLayout();
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
@@ -66,8 +72,8 @@ void TfTL::applyFixedLayout()
     SetBackground(edName1, Aqua);
     for (QWidget *text : {static_cast<QWidget *>(stQuiz), static_cast<QWidget *>(stSlide)})
         SetTextFont(text, true);
-    for (QWidget *box : std::initializer_list<QWidget *>{edName1, edScore1, edName2, edScore2, cobBirds, edAnswer,
-                                                         edAnswer2, edSlide})
+    for (QWidget *box : std::initializer_list<QWidget *>{edName1, edScore1, edName2, edScore2, cobBirds,
+                                                         edAnswer, edAnswer2, edSlide})
         SetTextFont(box, false);
     for (QWidget *control : clientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->setFixedSize(control->size());
@@ -166,8 +172,7 @@ void TfTL::fillAnswerList()
     texts.reserve(qsizetype(items.size()));
     for (const std::string &item : items)
         texts.append(QString::fromUtf8(item));
-    cobBirds->clear();
-    cobBirds->addItems(texts);
+    answers->setStringList(texts);
     cobBirds->setCurrentIndex(0);
 }
 
@@ -176,10 +181,14 @@ std::string TfTL::pictureFileName(int index) const
     return PictureFileName(levelBirds, index, nameOptions(), birdsGer, birdsEng);
 }
 
-void TfTL::showPicture(const QImage &picture)
+void TfTL::showPicture(QImage picture)
 {
     // The picture is shown centred at its own size; only its middle fits the control, so only that is kept.
     const QRect middle((picture.width() - PictureSize) / 2, (picture.height() - PictureSize) / 2, PictureSize,
                        PictureSize);
-    imBird->setPixmap(QPixmap::fromImage(picture.copy(middle.intersected(picture.rect()))));
+    const QRect kept = middle.intersected(picture.rect());
+    // A picture that fits whole is handed over as it is, without two copies of its pixels.
+    if (kept != picture.rect())
+        picture = picture.copy(kept);
+    imBird->setPixmap(QPixmap::fromImage(std::move(picture)));
 }

@@ -50,7 +50,8 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
 
     std::vector<std::size_t> byKey(n);
     std::iota(byKey.begin(), byKey.end(), 0);
-    std::stable_sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
 
     std::vector<std::string> sorted;
     sorted.reserve(n);
@@ -59,6 +60,13 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
         std::size_t end = start + 1;
         while (end < n && keys[byKey[end]] == keys[byKey[start]])
             ++end;
+        if (end == start + 1) {
+            // A name without a twin, the usual case, goes straight to its place.
+            sorted.push_back(std::move(items[first + byKey[start]]));
+            smaller.add(byKey[start]);
+            start = end;
+            continue;
+        }
         // byKey[start..end) holds one class in its original order, thanks to the stable sort.
         std::deque<std::size_t> run;
         for (std::size_t m = start; m < end; ++m) {
