@@ -24,6 +24,7 @@ long long MonotonicNs()
 struct Run
 {
     double ms;
+    double cpuMs;
     double maxRssKiB;
 };
 
@@ -56,8 +57,10 @@ Run StartOnce(const StartupProgram &program)
     long long frame = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
         std::sscanf(output.c_str(), "frame %lld", &frame) != 1)
-        throw std::runtime_error("no first frame from " + program.path.toStdString());
-    return {double(frame - start) / 1e6, double(usage.ru_maxrss)};
+        throw std::runtime_error("no first frame from " + program.path.toStdString() + " in " +
+                                 program.folder.toStdString() + ", wait status " + std::to_string(status));
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {double(frame - start) / 1e6, ms(usage.ru_utime) + ms(usage.ru_stime), double(usage.ru_maxrss)};
 }
 
 double Median(std::vector<double> values)
@@ -74,18 +77,19 @@ StartupComparison CompareStartups(const std::vector<StartupProgram> &programs, i
     for (int i = 0; i < StartupWarmUps; ++i)
         for (const StartupProgram &program : programs)
             StartOnce(program);
-    std::vector<std::vector<double>> times(programs.size()), memory(programs.size());
+    std::vector<std::vector<double>> times(programs.size()), cpu(programs.size()), memory(programs.size());
     for (int round = 0; round < rounds; ++round) {
         // Alternate the order, so no program always runs right after the same other one.
         for (std::size_t k = 0; k < programs.size(); ++k) {
             const std::size_t i = round % 2 ? programs.size() - 1 - k : k;
             const Run run = StartOnce(programs[i]);
             times[i].push_back(run.ms);
+            cpu[i].push_back(run.cpuMs);
             memory[i].push_back(run.maxRssKiB);
         }
     }
     StartupComparison comparison;
     for (std::size_t i = 0; i < programs.size(); ++i)
-        comparison.figures.push_back({Median(times[i]), Median(memory[i])});
+        comparison.figures.push_back({Median(times[i]), Median(cpu[i]), Median(memory[i])});
     return comparison;
 }

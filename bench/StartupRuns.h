@@ -15,6 +15,7 @@ struct StartupProgram
 struct StartupFigures
 {
     double medianMs = 0;        // process start (just before fork) to the first painted frame
+    double medianCpuMs = 0;     // the child's processor time, user and system, up to that frame
     double medianMaxRssKiB = 0; // the child's peak resident memory (ru_maxrss)
 };
 

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,19 @@ void CloseNextBox()
     });
 }
 
+// Counts the paint events of one widget, so that a benchmark can show its picture was really drawn.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+PaintCount pictureShown;
+
 void Settle()
 {
     QCoreApplication::processEvents();
@@ -45,14 +59,29 @@ void Prepare(const std::function<void()> &steps)
     Settle();
 }
 
-// Seconds from the event to the window repainted: the handler, then the paint events it caused.
-double Timed(const std::function<void()> &action)
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+struct Took
+{
+    double wall; // seconds from the event to the window repainted
+    double cpu;  // of those, the seconds this thread ran: what other programs on the machine cannot stretch
+};
+
+// The handler, then the paint events it caused.
+Took Timed(const std::function<void()> &action)
 {
     CloseNextBox();
+    const double cpuStart = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     action();
     Settle();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {wall, ThreadCpuSeconds() - cpuStart};
 }
 
 TfTLProbe Probe()
@@ -129,10 +158,20 @@ void Add(const std::string &name, int iterations, const Step &setup, const Step 
     benchmark::RegisterBenchmark(name.c_str(),
                                  [=](benchmark::State &state) {
                                      before();
+                                     // "Verlassen" closes the window: every other figure needs it in view.
+                                     if (!window->isVisible()) {
+                                         window->show();
+                                         QTest::qWaitForWindowExposed(window);
+                                     }
+                                     double cpu = 0;
                                      for (auto _ : state) {
                                          setup();
-                                         state.SetIterationTime(Timed(action));
+                                         const Took took = Timed(action);
+                                         state.SetIterationTime(took.wall);
+                                         cpu += took.cpu;
                                      }
+                                     state.counters["cpu_ms"] =
+                                         benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
                                  })
         ->UseManualTime()
         ->Iterations(iterations)
@@ -249,6 +288,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("the window was never shown");
 
+    Probe().label("imBird")->installEventFilter(&pictureShown);
     benchmark::RegisterBenchmark("DecodeJpeg 400x400", DecodePicture)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true)
