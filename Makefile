@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test clean bench
 
 deps:
 	@scripts/install-deps.sh
@@ -20,3 +20,11 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Speed: an optimised build of its own, every benchmark and the start-up comparison, one table at the end.
+# Under a virtual X display (Xvfb), so that windows are really mapped and painted.
+BENCH_BUILD ?= build-bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) --target tirilo_bench_report -j $(JOBS)
+	cd $(BENCH_BUILD)/bench && xvfb-run -a -s "-screen 0 1280x1024x24" ./tirilo_bench_report

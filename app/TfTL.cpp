@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <chrono>
@@ -46,6 +47,10 @@ TfTL::TfTL(QWidget *parent) : QMainWindow(parent)
 {
     fTL = this;
     setupUi(this);
+    // The whole answer list goes in at once: the combo box's own model makes an item object per name, which
+    // at thousands of birds takes longer than a frame.
+    answers = new QStringListModel(this);
+    cobBirds->setModel(answers);
     applyFixedLayout();
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
@@ -167,8 +172,7 @@ void TfTL::fillAnswerList()
     texts.reserve(qsizetype(items.size()));
     for (const std::string &item : items)
         texts.append(QString::fromUtf8(item));
-    cobBirds->clear();
-    cobBirds->addItems(texts);
+    answers->setStringList(texts);
     cobBirds->setCurrentIndex(0);
 }
 
@@ -177,10 +181,14 @@ std::string TfTL::pictureFileName(int index) const
     return PictureFileName(levelBirds, index, nameOptions(), birdsGer, birdsEng);
 }
 
-void TfTL::showPicture(const QImage &picture)
+void TfTL::showPicture(QImage picture)
 {
     // The picture is shown centred at its own size; only its middle fits the control, so only that is kept.
     const QRect middle((picture.width() - PictureSize) / 2, (picture.height() - PictureSize) / 2, PictureSize,
                        PictureSize);
-    imBird->setPixmap(QPixmap::fromImage(picture.copy(middle.intersected(picture.rect()))));
+    const QRect kept = middle.intersected(picture.rect());
+    // A picture that fits whole is handed over as it is, without two copies of its pixels.
+    if (kept != picture.rect())
+        picture = picture.copy(kept);
+    imBird->setPixmap(QPixmap::fromImage(std::move(picture)));
 }

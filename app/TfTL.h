@@ -11,6 +11,7 @@
 #include <string>
 
 class QImage;
+class QStringListModel;
 class QTimer;
 struct TfTLProbe;
 
@@ -64,7 +65,7 @@ private:
     void chooseLevel(QAction *item, char code, bool shortNamesAvailable);
     void chooseInterval(QAction *item, int milliseconds);
     std::string pictureFileName(int index) const;
-    void showPicture(const QImage &picture);
+    void showPicture(QImage picture);
 
     // The quiz.
     void startQuiz();
@@ -80,6 +81,7 @@ private:
     void enableTimer();
 
     QTimer *tiTL = nullptr;
+    QStringListModel *answers = nullptr; // the items of cobBirds
 
     std::int32_t players = 0;
     std::int32_t questionTotal = 0;

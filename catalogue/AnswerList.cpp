@@ -60,6 +60,13 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
         std::size_t end = start + 1;
         while (end < n && keys[byKey[end]] == keys[byKey[start]])
             ++end;
+        if (end == start + 1) {
+            // A name without a twin, the usual case, goes straight to its place.
+            sorted.push_back(std::move(items[first + byKey[start]]));
+            smaller.add(byKey[start]);
+            start = end;
+            continue;
+        }
         // byKey[start..end) holds one class in its original order, thanks to the stable sort.
         std::deque<std::size_t> run;
         for (std::size_t m = start; m < end; ++m) {

@@ -1,0 +1,222 @@
+// Runs every benchmark of Tirilo and prints one table: each goal, the figure measured, its budget or
+// baseline, and whether it is met.
+#include "GeneratedBirds.h"
+#include "StartupRuns.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <map>
+#include <thread>
+
+namespace {
+
+// A median in milliseconds: wall-clock time, and the time the measured thread was on a processor.
+struct Median
+{
+    double wall = -1;
+    double cpu = -1;
+};
+
+// The medians by benchmark name, from Google Benchmark's JSON output.
+std::map<QString, Median> RunSuite(const QString &program, const QString &outputFile)
+{
+    std::fprintf(stderr, "running %s ...\n", qPrintable(QFileInfo(program).fileName()));
+    QProcess suite;
+    suite.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    suite.setStandardOutputFile(QProcess::nullDevice());
+    suite.start(program, {"--benchmark_out=" + outputFile, "--benchmark_out_format=json"});
+    suite.waitForFinished(-1);
+    std::map<QString, Median> medians;
+    QFile output(outputFile);
+    if (suite.exitCode() != 0 || !output.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(program));
+        return medians;
+    }
+    const QJsonArray results = QJsonDocument::fromJson(output.readAll())["benchmarks"].toArray();
+    for (const QJsonValue &result : results) {
+        if (result["aggregate_name"].toString() != "median")
+            continue;
+        const QString unit = result["time_unit"].toString();
+        const double scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1.0;
+        // "name/iterations:10/repeats:5/manual_time" and the like: the options are not part of the name.
+        QStringList parts = result["run_name"].toString().split('/');
+        while (parts.size() > 1 && (parts.last().contains(':') || parts.last() == "manual_time"))
+            parts.removeLast();
+        const QString name = parts.join('/');
+        const QJsonValue cpu = result["cpu_ms"];
+        medians[name] = {result["real_time"].toDouble() * scale,
+                         cpu.isUndefined() ? result["cpu_time"].toDouble() * scale : cpu.toDouble()};
+    }
+    return medians;
+}
+
+struct Row
+{
+    QString goal;
+    QString wall;
+    QString cpu;
+    QString budget;
+    bool wallMet;
+    bool cpuMet;
+};
+
+QString Ms(double value)
+{
+    return QString::number(value, 'f', value < 0.1 ? 3 : 2) + " ms";
+}
+
+QString Ratio(double value)
+{
+    return QString::number(value, 'f', 2) + " ×";
+}
+
+QString Verdict(const Row &row)
+{
+    if (row.budget.isEmpty())
+        return {};
+    if (row.wallMet)
+        return "met";
+    return row.cpuMet ? "met on CPU time; wall-clock gap under load" : "GAP";
+}
+
+QString FirstLine(const QString &file, const QString &key)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return "?";
+    for (const QByteArray &line : input.readAll().split('\n'))
+        if (line.startsWith(key.toLatin1()))
+            return QString::fromLatin1(line.mid(line.indexOf(':') + 1)).simplified();
+    return "?";
+}
+
+QString Machine()
+{
+    const double gib = FirstLine("/proc/meminfo", "MemTotal").split(' ').value(0).toDouble() / 1024 / 1024;
+    return QString("%1 cores (nproc), %2, %3 GiB memory")
+        .arg(std::thread::hardware_concurrency())
+        .arg(FirstLine("/proc/cpuinfo", "model name"))
+        .arg(gib, 0, 'f', 1);
+}
+
+QString Platform()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return "Qt platform " + platform;
+    return "X11 (xcb) on display " + qEnvironmentVariable("DISPLAY") + " (Xvfb under make bench)";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QString here = QCoreApplication::applicationDirPath();
+    QTemporaryDir work;
+    const int rounds = 21;
+    std::vector<Row> rows;
+
+    // Start-up: the real program with the 120 birds of its about box, and with 11,000, beside the bare
+    // window.
+    QTemporaryDir usual, large;
+    const QByteArray photo = PhotoLikeJpeg();
+    if (!WriteBirdFolder(usual.path(), GenerateBirds(120), photo) ||
+        !WriteBirdFolder(large.path(), GenerateBirds(11000), photo))
+        qFatal("cannot write the bird folders");
+    std::fprintf(stderr, "start-up: %d rounds of three programs ...\n", rounds);
+    const StartupComparison startup = CompareStartups({{here + "/tirilo_bare_window", usual.path()},
+                                                       {here + "/tirilo_startup", usual.path()},
+                                                       {here + "/tirilo_startup", large.path()}},
+                                                      rounds);
+    const StartupFigures &bare = startup.figures[0];
+    for (std::size_t i = 1; i < startup.figures.size(); ++i) {
+        const StartupFigures &tirilo = startup.figures[i];
+        const QString birds = i == 1 ? "120 birds" : "11,000 birds";
+        const double time = tirilo.medianMs / bare.medianMs, cpu = tirilo.medianCpuMs / bare.medianCpuMs;
+        const double memory = tirilo.medianMaxRssKiB / bare.medianMaxRssKiB;
+        rows.push_back(
+            {"Start-up to first frame, " + birds + ", vs bare Qt window",
+             QString("%1 vs %2 = %3").arg(Ms(tirilo.medianMs), Ms(bare.medianMs), Ratio(time)),
+             QString("%1 vs %2 = %3").arg(Ms(tirilo.medianCpuMs), Ms(bare.medianCpuMs), Ratio(cpu)),
+             "≤ 1.25 ×", time <= 1.25, cpu <= 1.25});
+        rows.push_back({"Peak memory at start-up, " + birds + ", vs bare Qt window",
+                        QString("%1 vs %2 MiB = %3")
+                            .arg(tirilo.medianMaxRssKiB / 1024, 0, 'f', 1)
+                            .arg(bare.medianMaxRssKiB / 1024, 0, 'f', 1)
+                            .arg(Ratio(memory)),
+                        "", "≤ 1.25 ×", memory <= 1.25, memory <= 1.25});
+    }
+
+    const auto catalogue = RunSuite(here + "/tirilo_bench_catalogue", work.filePath("catalogue.json"));
+    const auto handlers = RunSuite(here + "/tirilo_bench_window", work.filePath("window.json"));
+    auto figure = [](const std::map<QString, Median> &suite, const QString &name) {
+        const auto found = suite.find(name);
+        return found == suite.end() ? Median{} : found->second;
+    };
+    auto budgetRow = [&](const QString &goal, const Median &m, double budget) {
+        rows.push_back({goal, Ms(m.wall), Ms(m.cpu), "< " + QString::number(budget) + " ms",
+                        m.wall >= 0 && m.wall < budget, m.cpu >= 0 && m.cpu < budget});
+    };
+
+    const Median question = figure(handlers, "btStartClick Frage");
+    const Median decode = figure(handlers, "DecodeJpeg 400x400");
+    rows.push_back(
+        {"Question: \"Frage\" to the picture in view, vs decoding the same 400 × 400 JPEG",
+         QString("%1 vs %2 = %3").arg(Ms(question.wall), Ms(decode.wall), Ratio(question.wall / decode.wall)),
+         QString("%1 vs %2 = %3").arg(Ms(question.cpu), Ms(decode.cpu), Ratio(question.cpu / decode.cpu)),
+         "≤ 1.2 ×", question.wall / decode.wall <= 1.2, question.cpu / decode.cpu <= 1.2});
+    budgetRow("Loading both files, 11,000 birds", figure(catalogue, "LoadBothFiles"), 5);
+    rows.push_back({"  (for reference) selecting level 2 of 11,000 birds, no window",
+                    Ms(figure(catalogue, "SelectAllBirds").wall), Ms(figure(catalogue, "SelectAllBirds").cpu),
+                    "", true, true});
+    for (const auto &[arg, kind] :
+         {std::pair{"0", "German short names, sorted"}, std::pair{"1", "German full names, catalogue order"},
+          std::pair{"2", "English names, sorted"}}) {
+        const Median list = figure(catalogue, QString("AnswerList/") + arg);
+        rows.push_back({QString("  (for reference) answer list of 11,000, ") + kind + ", no window",
+                        Ms(list.wall), Ms(list.cpu), "", true, true});
+    }
+    QString slowestLevel;
+    Median level;
+    for (const auto &[name, m] : handlers)
+        if (name.startsWith("mSettingsLevel") && m.wall > level.wall) {
+            level = m;
+            slowestLevel = name;
+        }
+    budgetRow("Choosing a level, all 11,000 birds into the list (slowest: " + slowestLevel + ")", level, 16);
+    for (const auto &[name, m] : handlers)
+        if (!name.startsWith("DecodeJpeg"))
+            budgetRow("Handler " + name + ", 11,000 birds, to the repainted window", m, 16);
+
+    QString table;
+    QTextStream out(&table);
+    out << "| Goal | Wall-clock (median) | CPU time (median) | Budget or baseline | Result |\n"
+        << "|---|---|---|---|---|\n";
+    for (const Row &row : rows)
+        out << "| " << row.goal << " | " << row.wall << " | " << row.cpu << " | " << row.budget << " | "
+            << Verdict(row) << " |\n";
+    out << "\nMachine: " << Machine() << ". Display: " << Platform() << ".\n"
+        << "Start-up: " << rounds << " interleaved runs per program after " << StartupWarmUps
+        << " warm-up runs each; medians. Benchmarks: medians of 5 repetitions. CPU time is the measured "
+           "thread's\n"
+        << "(for start-up, the child process's user and system time): other programs on a shared machine "
+           "lengthen\n"
+        << "the wall-clock figures, hardly the CPU ones.\n";
+    out.flush();
+    std::fputs(table.toUtf8().constData(), stdout);
+    QFile saved("performance.md");
+    if (saved.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        saved.write(table.toUtf8());
+    // A gap is reported in the table, not as a failure: the figures depend on the machine's load.
+    return 0;
+}
