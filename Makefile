@@ -20,3 +20,8 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The Debian package $(BUILD)/tirilo_<version>_<arch>.deb; `apt-get install ./tirilo_*.deb` installs it.
+.PHONY: package
+package: build
+	cd $(BUILD) && cpack -G DEB
