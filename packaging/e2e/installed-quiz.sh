@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a folder of its own, starts it under Xvfb as its menu entry starts it (the
-# entry's Exec in the entry's Path), clicks "Start" and "Antwort", and checks from screenshots that a picture
-# shows and the answer was judged. The last screenshot stays in OUT_DIR for a person to look at.
+# entry's Exec in the entry's Path), clicks "Start" and "Antwort", and checks that the window carries the icon
+# and, from screenshots, that a picture shows and the answer was judged. The last screenshot stays in OUT_DIR
+# for a person to look at.
 #
 # usage: installed-quiz.sh BUILD_DIR OUT_DIR
 # Exit status 77 (skipped) when the build has made no sample data files and pictures.
@@ -14,7 +15,7 @@ if [ ! -f "$sample/tirilo.dat" ] || [ ! -f "$sample/avikon.dat" ] || ! compgen -
     echo "skipped: no sample data files and pictures in $sample"
     exit 77
 fi
-for tool in Xvfb xdotool xwd convert; do
+for tool in Xvfb xdotool xwd xprop convert; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -75,13 +76,17 @@ await() {
     return 1
 }
 has_picture() { [ "$(picture_colours "$1")" -gt 16 ]; }
+# The button btStart (client 618..712 × 379..410) drawn with its caption: the event loop runs and takes clicks.
+painted() { [ "$(convert "$1" -crop "94x31+618+$((menu + 379))" +repage -format '%k' info:)" -gt 4 ]; }
 has_verdict() { [ "$(red_pixels "$1")" -gt 20 ]; }
 # Nothing but the main window may be up: an error box over the picture would pass for a picture.
 only_main_window() { [ "$(xdotool search --onlyvisible --name '.' | sort -u | tr -d ' ' | grep -cvx "$window")" -eq 0 ]; }
 click() { xdotool mousemove --window "$window" "$1" "$((menu + $2))" click 1; }
 
-sleep 1 # the window may be mapped a moment before it takes clicks
-shot "$out/before.png"
+await painted || { echo "the window was never drawn" >&2; exit 1; }
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+[[ $icons == *"(16 x 16)"* && $icons == *"(64 x 64)"* ]] || { echo "the window has no icon: $icons" >&2; exit 1; }
+cp "$out/current.png" "$out/before.png"
 picture_colours "$out/before.png" | grep -qx 1 || { echo "the picture area is not empty before Start" >&2; exit 1; }
 
 click 665 394 # btStart, "Start"
