@@ -80,7 +80,8 @@ has_picture() { [ "$(picture_colours "$1")" -gt 16 ]; }
 painted() { [ "$(convert "$1" -crop "94x31+618+$((menu + 379))" +repage -format '%k' info:)" -gt 4 ]; }
 has_verdict() { [ "$(red_pixels "$1")" -gt 20 ]; }
 # Nothing but the main window may be up: an error box over the picture would pass for a picture.
-only_main_window() { [ "$(xdotool search --onlyvisible --name '.' | sort -u | tr -d ' ' | grep -cvx "$window")" -eq 0 ]; }
+only_main_window() { [ "$(xdotool search --onlyvisible --name '.' | sort -u | grep -cvx "$window")" -eq 0 ]; }
+no_box() { only_main_window || { echo "a message box is open $1" >&2; cat "$out/tirilo.log" >&2; exit 1; }; }
 click() { xdotool mousemove --window "$window" "$1" "$((menu + $2))" click 1; }
 
 await painted || { echo "the window was never drawn" >&2; exit 1; }
@@ -91,11 +92,12 @@ picture_colours "$out/before.png" | grep -qx 1 || { echo "the picture area is no
 
 click 665 394 # btStart, "Start"
 await has_picture || { echo "no picture after Start" >&2; exit 1; }
+no_box "after Start"
 click 665 394 # btStart, now "Antwort", with no answer chosen
 await has_verdict || { echo "no verdict after Antwort" >&2; exit 1; }
 
 shot "$out/tirilo-e2e.png"
 rm -f "$out/current.png"
 has_picture "$out/tirilo-e2e.png" || { echo "the picture went away after Antwort" >&2; exit 1; }
-only_main_window || { echo "another window (a message box?) is open:" >&2; cat "$out/tirilo.log" >&2; exit 1; }
+no_box "after Antwort"
 echo "passed; screenshot: $out/tirilo-e2e.png"
