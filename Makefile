@@ -28,3 +28,8 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) --target tirilo_bench_report -j $(JOBS)
 	cd $(BENCH_BUILD)/bench && xvfb-run -a -s "-screen 0 1280x1024x24" ./tirilo_bench_report
+
+# The Debian package $(BUILD)/tirilo_<version>_<arch>.deb; `apt-get install ./tirilo_*.deb` installs it.
+.PHONY: package
+package: build
+	cd $(BUILD) && cpack -G DEB

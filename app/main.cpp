@@ -1,3 +1,4 @@
+#include "DesktopIntegration.h"
 #include "TfTL.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    SetUpDesktop(application);
     TfTL window;
     window.show();
     return application.exec();

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing Tirilo need, only where they are missing.
 set -eu
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libjpeg62-turbo-dev
-          libgl-dev xvfb xauth xdotool imagemagick x11-apps libbenchmark-dev)
+          libgl-dev xvfb xauth xdotool imagemagick x11-apps x11-utils appstream desktop-file-utils dpkg-dev file
+          libbenchmark-dev)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Installs the built program into a folder of its own, starts it under Xvfb as its menu entry starts it (the
+# entry's Exec in the entry's Path), clicks "Start" and "Antwort", and checks that the window carries the icon
+# and, from screenshots, that a picture shows and the answer was judged. The last screenshot stays in OUT_DIR
+# for a person to look at.
+#
+# usage: installed-quiz.sh BUILD_DIR OUT_DIR
+# Exit status 77 (skipped) when the build has made no sample data files and pictures.
+set -euo pipefail
+build=$(realpath "$1")
+out=$(realpath -m "$2")
+
+sample=$build/sample
+if [ ! -f "$sample/tirilo.dat" ] || [ ! -f "$sample/avikon.dat" ] || ! compgen -G "$sample/pics/*.jpg" >/dev/null; then
+    echo "skipped: no sample data files and pictures in $sample"
+    exit 77
+fi
+for tool in Xvfb xdotool xwd xprop convert; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
+rm -rf "$out"
+mkdir -p "$out"
+root=$out/root
+cmake --install "$build" --prefix "$root" >"$out/install.log"
+
+entry=$root/share/applications/de.tirilo.Tirilo.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+workdir=$(sed -n 's/^Path=//p' "$entry")
+[ -n "$exec_line" ] && [ -d "$workdir" ] || { echo "the menu entry $entry has no Exec or no usable Path" >&2; exit 1; }
+
+app=""
+xvfb=""
+cleanup() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and names it, so parallel tests never share one.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=:$(head -1 "$out/display")
+
+# As the desktop starts it: in the entry's folder, the command found on PATH, no Qt platform forced.
+(cd "$workdir" && exec env -u QT_QPA_PLATFORM PATH="$root/bin:$PATH" $exec_line) >"$out/tirilo.log" 2>&1 &
+app=$!
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tirilo$' | head -1) || true
+[ -n "$window" ] || { echo "no window titled Tirilo appeared" >&2; cat "$out/tirilo.log" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The window is the 421 pixels high client area below the menu bar.
+menu=$((HEIGHT - 421))
+[ "$menu" -gt 0 ] && [ "$menu" -lt 80 ] || { echo "unexpected window height $HEIGHT" >&2; exit 1; }
+
+shot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
+# Colours in the picture area (client 10..410 × 10..410); an empty picture is one colour.
+picture_colours() { convert "$1" -crop "400x400+10+$((menu + 10))" +repage -format '%k' info:; }
+# Red pixels in the verdict box edAnswer (client 424..712 × 200..231): a wrong answer is written in red.
+red_pixels() {
+    convert "$1" -crop "288x31+424+$((menu + 200))" +repage -fuzz 30% -fill white -opaque red \
+        -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
+}
+# Waits up to 30 s for a condition on a fresh screenshot.
+await() {
+    for _ in $(seq 100); do
+        shot "$out/current.png"
+        "$@" "$out/current.png" && return 0
+        sleep 0.3
+    done
+    return 1
+}
+has_picture() { [ "$(picture_colours "$1")" -gt 16 ]; }
+# The button btStart (client 618..712 × 379..410) drawn with its caption: the event loop runs and takes clicks.
+painted() { [ "$(convert "$1" -crop "94x31+618+$((menu + 379))" +repage -format '%k' info:)" -gt 4 ]; }
+has_verdict() { [ "$(red_pixels "$1")" -gt 20 ]; }
+# Nothing but the main window may be up: an error box over the picture would pass for a picture.
+only_main_window() { [ "$(xdotool search --onlyvisible --name '.' | sort -u | grep -cvx "$window")" -eq 0 ]; }
+no_box() { only_main_window || { echo "a message box is open $1" >&2; cat "$out/tirilo.log" >&2; exit 1; }; }
+click() { xdotool mousemove --window "$window" "$1" "$((menu + $2))" click 1; }
+
+await painted || { echo "the window was never drawn" >&2; exit 1; }
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+[[ $icons == *"(16 x 16)"* && $icons == *"(64 x 64)"* ]] || { echo "the window has no icon: $icons" >&2; exit 1; }
+cp "$out/current.png" "$out/before.png"
+picture_colours "$out/before.png" | grep -qx 1 || { echo "the picture area is not empty before Start" >&2; exit 1; }
+
+click 665 394 # btStart, "Start"
+await has_picture || { echo "no picture after Start" >&2; exit 1; }
+no_box "after Start"
+click 665 394 # btStart, now "Antwort", with no answer chosen
+await has_verdict || { echo "no verdict after Antwort" >&2; exit 1; }
+
+shot "$out/tirilo-e2e.png"
+rm -f "$out/current.png"
+has_picture "$out/tirilo-e2e.png" || { echo "the picture went away after Antwort" >&2; exit 1; }
+no_box "after Antwort"
+echo "passed; screenshot: $out/tirilo-e2e.png"
