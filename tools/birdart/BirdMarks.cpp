@@ -180,10 +180,10 @@ QColor BirdMarks::first(std::initializer_list<const char *> parts) const
 const std::vector<std::string> &MarkKeys()
 {
     static const std::vector<std::string> keys{
-        "crown",   "face",      "mask",  "cheek",     "eyering", "throat",   "neck",    "collar",
-        "breast",  "stripe",    "belly", "flank",     "rump",    "back",     "wings",   "bar",
-        "patch",   "primaries", "tail",  "tailside",  "bill",    "billbase", "legs",    "eye",
-        "streaks", "spots",     "bars",  "backspots", "crest",   "longtail", "tailband"};
+        "crown",   "face",      "mask",  "cheek",     "eyering", "throat",   "neck",     "collar",
+        "breast",  "stripe",    "belly", "flank",     "rump",    "back",     "wings",    "bar",
+        "patch",   "primaries", "tail",  "tailside",  "bill",    "billbase", "legs",     "eye",
+        "streaks", "spots",     "bars",  "backspots", "crest",   "longtail", "forktail", "tailband"};
     return keys;
 }
 

@@ -71,6 +71,16 @@ QPainterPath Tail(const Anatomy &a)
     return path;
 }
 
+QPainterPath TailEdges(const Anatomy &a)
+{
+    const double w = a.tailWidth / 2, tip = a.tailShape == TailShape::Pointed ? w * 0.3 : w * 1.2;
+    QPainterPath edges(QPointF(0, -w));
+    edges.lineTo(a.tailLength, -tip);
+    edges.moveTo(0, w);
+    edges.lineTo(a.tailLength, tip);
+    return edges;
+}
+
 // The bill in its own frame: x runs from the base to the tip, the upper edge at negative y.
 void Bill(const Anatomy &a, QPainterPath &upper, QPainterPath &lower)
 {
@@ -140,6 +150,7 @@ BirdShape ShapeOf(const Anatomy &a)
     if (a.clings) // the tail props the bird against the trunk
         tailFrame = QTransform(s.bodyFrame).translate(-l * 0.82, h * 0.1).rotate(180 + a.tilt - 80);
     s.tail = tailFrame.map(Tail(a));
+    s.tailEdges = tailFrame.map(TailEdges(a));
 
     s.neckBase = s.bodyFrame.map(QPointF(l * 0.62, -h * 0.45));
     s.headRadius = a.headRadius;
@@ -156,7 +167,7 @@ BirdShape ShapeOf(const Anatomy &a)
     s.lowerBill = billFrame.map(lower);
 
     s.hips = s.bodyFrame.map(QPointF(-l * 0.05, h * 0.8));
-    s.footY = a.swims ? s.bodyFrame.map(QPointF(0, h * 0.25)).y() : s.hips.y() + a.legLength;
+    s.footY = a.swims ? s.bodyFrame.map(QPointF(0, h * 0.4)).y() : s.hips.y() + a.legLength;
     s.footAnchor = s.bodyFrame.map(QPointF(-l * 0.1, h * 1.3));
 
     QPainterPath all = s.body.united(s.tail).united(s.wing).united(s.bill).united(s.lowerBill);

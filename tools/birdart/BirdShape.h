@@ -11,6 +11,7 @@ struct BirdShape
 {
     QTransform bodyFrame; // from body coordinates (x to the breast, y to the belly) to the model
     QPainterPath body, underparts, wing, tail, neck, bill, lowerBill;
+    QPainterPath tailEdges; // the outer feathers' long edges, open lines
     QPointF headCentre, eye, billBase, neckBase;
     double headRadius = 0, eyeRadius = 0;
     QPointF hips;       // where the legs leave the body

@@ -35,7 +35,7 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     const QPointF root = shape.bodyFrame.map(QPointF(-shape.body.boundingRect().width() * 0.3, 0));
     const QPointF tip = box.center() + (box.center() - root) * 0.9;
     if (marks.has("tailside"))
-        painter.strokePath(shape.tail, QPen(marks.colour("tailside", {}), 7));
+        painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), 5));
     if (marks.has("tailband"))
         painter.fillPath(Band(root, tip, 0.72, 0.86, 200), marks.colour("tailband", {}));
     painter.restore();
@@ -119,7 +119,7 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     for (double at : {0.62, 0.72, 0.82, 0.92})
         painter.strokePath(Band(shoulder, tip, at, at, 100), edge);
     if (marks.has("patch")) {
-        QPainterPath patch = Band(shoulder, tip, 0.28, 0.55, 100);
+        QPainterPath patch = Band(shoulder, tip, 0.26, 0.46, 100);
         patch = patch.intersected(Band(shoulder, tip, -1, 2, 100).translated(0, box.height() * 0.45));
         painter.fillPath(patch, marks.colour("patch", {}));
     }

@@ -4,7 +4,7 @@
 
 QRectF OwlBounds()
 {
-    return {-90, -150, 180, 270};
+    return {-90, -175, 180, 295};
 }
 
 void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
@@ -39,17 +39,17 @@ void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
         talon.addEllipse(QPointF(side * 16, 114), 10, 6);
         painter.fillPath(talon, colours.legs);
     }
-    if (marks.has("crest"))
-        for (int side : {-1, 1}) {
-            QPainterPath tuft;
-            tuft.moveTo(side * 20, -110);
-            tuft.quadTo(side * 40, -140, side * 52, -148);
-            tuft.quadTo(side * 52, -120, side * 44, -100);
-            FillShaded(painter, tuft, marks.colour("crest", {}));
-        }
     QPainterPath head;
     head.addEllipse(QPointF(0, -88), 58, 52);
     FillShaded(painter, head, colours.crown);
+    if (marks.has("crest"))
+        for (int side : {-1, 1}) {
+            QPainterPath tuft;
+            tuft.moveTo(side * 14, -128);
+            tuft.quadTo(side * 34, -150, side * 50, -174);
+            tuft.quadTo(side * 52, -140, side * 44, -112);
+            FillShaded(painter, tuft, marks.colour("crest", {}));
+        }
     QPainterPath disc;
     disc.moveTo(0, -72);
     disc.cubicTo(-20, -140, -70, -110, -52, -78);
@@ -60,7 +60,7 @@ void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
     painter.strokePath(disc, QPen(marks.colour("mask", colours.face.darker(140)), 3));
     ShadeVolume(painter, head);
     for (int side : {-1, 1})
-        PaintEye(painter, QPointF(side * 24, -84), marks.colour("eye", {}).lightness() < 60 ? 10 : 11,
+        PaintEye(painter, QPointF(side * 24, -84), marks.colour("eye", {}).lightness() < 60 ? 11 : 14,
                  colours.eye);
     QPainterPath beak;
     beak.moveTo(-5, -74);

@@ -14,7 +14,9 @@ Palette Palette::of(const BirdMarks &m)
     p.rump = m.colour("rump", p.belly);
     p.wings = m.colour("wings", p.back);
     p.primaries = m.colour("primaries", p.wings.darker(135));
-    p.tail = m.colour("longtail", m.colour("tail", p.primaries));
+    p.tail = m.first({"longtail", "forktail", "tail"});
+    if (!p.tail.isValid())
+        p.tail = p.primaries;
     p.bill = m.colour("bill", QColor("#3a3530"));
     p.legs = m.colour("legs", QColor("#6e5e50"));
     p.eye = m.colour("eye", QColor("#1c1410"));

@@ -9,6 +9,8 @@ namespace {
 Anatomy AnatomyFor(const BirdMarks &marks)
 {
     Anatomy anatomy = AnatomyOf(marks.plan);
+    if (marks.has("forktail"))
+        anatomy.tailShape = TailShape::Forked;
     if (marks.has("longtail")) {
         anatomy.tailLength *= 1.9;
         anatomy.tailWidth *= 0.8;
@@ -18,15 +20,18 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     return anatomy;
 }
 
-// Scales the model box bird into the picture so that its bottom stands on groundY.
-QTransform Placement(const QRectF &bird, const QSizeF &size, double groundY, double centreX)
+// Scales the model box bird into the picture so that the model's footY stands on the ground line, at
+// preferredGround or higher when a long tail hangs below the perch; returns the transform and sets ground.
+QTransform Placement(const QRectF &bird, double footY, const QSizeF &size, double centreX, double &ground)
 {
-    const double room = groundY - size.height() * 0.07;
-    const double scale = std::min(size.width() * 0.9 / bird.width(), room / bird.height());
+    const double top = size.height() * 0.07, bottom = size.height() * 0.97;
+    const double above = footY - bird.top(), below = std::max(0.0, bird.bottom() - footY);
+    ground = std::min(ground, top + (bottom - top) * above / (above + below));
+    const double scale = std::min(size.width() * 0.9 / bird.width(), (ground - top) / above);
     QTransform placement;
-    placement.translate(centreX, groundY);
+    placement.translate(centreX, ground);
     placement.scale(scale, scale);
-    placement.translate(-bird.center().x(), -bird.bottom());
+    placement.translate(-bird.center().x(), -footY);
     return placement;
 }
 
@@ -51,7 +56,8 @@ QImage PaintPlate(const BirdMarks &marks, int size)
         centreX = size * 0.44;
         stage.groundY = size * 0.92;
     }
-    const QTransform placement = Placement(bounds, stage.size, stage.groundY, centreX);
+    const double footY = owl || anatomy.clings ? bounds.bottom() : shape.footY;
+    const QTransform placement = Placement(bounds, footY, stage.size, centreX, stage.groundY);
     stage.left = placement.map(bounds.bottomLeft()).x();
     stage.right = placement.map(bounds.bottomRight()).x();
     stage.trunkX = placement.map(shape.footAnchor).x() + 2;
