@@ -75,8 +75,8 @@ Anatomy Woodpecker()
 Anatomy Duck()
 {
     Anatomy a;
-    a.bodyLength = 170, a.bodyHeight = 76, a.tilt = 0, a.headRadius = 26, a.neckLength = 34, a.neckAngle = 72,
-    a.neckWidth = 30, a.billLength = 38, a.billDepth = 14, a.flatBill = true;
+    a.bodyLength = 170, a.bodyHeight = 76, a.tilt = 0, a.headRadius = 26, a.neckLength = 22, a.neckAngle = 72,
+    a.neckWidth = 38, a.billLength = 38, a.billDepth = 14, a.flatBill = true;
     a.tailLength = 30, a.tailShape = TailShape::Pointed, a.tailDroop = -16, a.wingLength = 118,
     a.swims = true;
     return a;
@@ -104,6 +104,14 @@ Anatomy Grebe()
     Anatomy a = Duck();
     a.bodyLength = 150, a.bodyHeight = 64, a.neckLength = 60, a.neckAngle = 82, a.neckWidth = 24;
     a.flatBill = false, a.billLength = 38, a.billDepth = 10, a.tailLength = 8;
+    return a;
+}
+
+Anatomy Rail()
+{
+    Anatomy a = Grebe();
+    a.bodyLength = 130, a.bodyHeight = 70, a.neckLength = 16, a.neckWidth = 34, a.neckAngle = 60;
+    a.billLength = 22, a.billDepth = 12, a.tailLength = 18, a.tailDroop = -30;
     return a;
 }
 
@@ -263,6 +271,8 @@ Anatomy AnatomyOf(BodyPlan plan)
         return Swan();
     case BodyPlan::Grebe:
         return Grebe();
+    case BodyPlan::Rail:
+        return Rail();
     case BodyPlan::Heron:
         return Heron();
     case BodyPlan::Stork:

@@ -14,7 +14,7 @@ struct Anatomy
     double neckLength = 0, neckAngle = 55, neckWidth = 0, neckBend = 0; // bend > 0 arches the neck forward
     double billLength = 14, billDepth = 8, billHook = 0, billDroop = 0, billCurve = 0;
     bool flatBill = false;
-    double tailLength = 50, tailWidth = 18, tailDroop = 12;
+    double tailLength = 44, tailWidth = 18, tailDroop = 12;
     TailShape tailShape = TailShape::Square;
     double wingLength = 82;
     double legLength = 24, legWidth = 3.5;

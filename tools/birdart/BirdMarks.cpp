@@ -22,6 +22,7 @@ const std::map<std::string_view, BodyPlan> &PlanNames()
                                                             {"goose", BodyPlan::Goose},
                                                             {"swan", BodyPlan::Swan},
                                                             {"grebe", BodyPlan::Grebe},
+                                                            {"rail", BodyPlan::Rail},
                                                             {"heron", BodyPlan::Heron},
                                                             {"stork", BodyPlan::Stork},
                                                             {"raptor", BodyPlan::Raptor},

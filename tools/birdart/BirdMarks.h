@@ -24,6 +24,7 @@ enum class BodyPlan {
     Goose,
     Swan,
     Grebe,
+    Rail,
     Heron,
     Stork,
     Raptor,

@@ -85,8 +85,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     nape.lineTo(s.eye + QPointF(-r * 3, -r * 2));
     painter.fillPath(nape, marks.colour("neck", colours.crown));
     QPainterPath throat(s.billBase + QPointF(r, r * 0.2));
-    throat.lineTo(s.billBase + QPointF(-r * 0.2, r * 0.1));
-    throat.lineTo(s.headCentre + QPointF(-r * 0.75, r * 1.1));
+    throat.lineTo(s.billBase + QPointF(-r * 0.15, r * 0.22));
+    throat.lineTo(s.headCentre + QPointF(-r * 0.2, r * 1.1));
     throat.lineTo(s.headCentre + QPointF(r, r * 2));
     painter.fillPath(throat, colours.throat);
     if (marks.has("cheek"))
@@ -108,7 +108,6 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                          marks.colour("billbase", {}));
     ShadeVolume(painter, head);
     painter.restore();
-    Outline(painter, head, colours.face);
     PaintBill(painter, s, colours);
     if (marks.has("eyering"))
         painter.fillPath(Circle(s.eye, s.eyeRadius * 1.75, s.eyeRadius * 1.75), marks.colour("eyering", {}));
