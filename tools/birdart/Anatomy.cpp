@@ -210,6 +210,14 @@ Anatomy Parrot()
     return a;
 }
 
+Anatomy Toucan()
+{
+    Anatomy a = Parrot();
+    a.tilt = 40, a.headRadius = 27, a.billLength = 86, a.billDepth = 34, a.billHook = 0.3, a.billDroop = 8;
+    a.tailShape = TailShape::Square, a.tailLength = 70;
+    return a;
+}
+
 Anatomy Penguin()
 {
     Anatomy a;
@@ -237,6 +245,14 @@ Anatomy Ratite()
     a.legWidth = 12;
     a.tailLength = 40, a.tailDroop = 30, a.tailShape = TailShape::Rounded, a.wingLength = 120,
     a.eyeSize = 0.26;
+    return a;
+}
+
+Anatomy Kiwi()
+{
+    Anatomy a;
+    a.bodyLength = 140, a.bodyHeight = 110, a.tilt = 0, a.headRadius = 24, a.billLength = 74, a.billDepth = 8;
+    a.billDroop = 24, a.tailLength = 4, a.wingLength = 40, a.legLength = 30, a.legWidth = 8;
     return a;
 }
 
@@ -295,12 +311,16 @@ Anatomy AnatomyOf(BodyPlan plan)
         return Gamebird();
     case BodyPlan::Parrot:
         return Parrot();
+    case BodyPlan::Toucan:
+        return Toucan();
     case BodyPlan::Penguin:
         return Penguin();
     case BodyPlan::Flamingo:
         return Flamingo();
     case BodyPlan::Ratite:
         return Ratite();
+    case BodyPlan::Kiwi:
+        return Kiwi();
     }
     return Songbird();
 }

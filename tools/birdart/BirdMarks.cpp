@@ -34,9 +34,11 @@ const std::map<std::string_view, BodyPlan> &PlanNames()
                                                             {"pigeon", BodyPlan::Pigeon},
                                                             {"gamebird", BodyPlan::Gamebird},
                                                             {"parrot", BodyPlan::Parrot},
+                                                            {"toucan", BodyPlan::Toucan},
                                                             {"penguin", BodyPlan::Penguin},
                                                             {"flamingo", BodyPlan::Flamingo},
-                                                            {"ratite", BodyPlan::Ratite}};
+                                                            {"ratite", BodyPlan::Ratite},
+                                                            {"kiwi", BodyPlan::Kiwi}};
     return names;
 }
 

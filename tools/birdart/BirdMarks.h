@@ -36,9 +36,11 @@ enum class BodyPlan {
     Pigeon,
     Gamebird,
     Parrot,
+    Toucan,
     Penguin,
     Flamingo,
-    Ratite
+    Ratite,
+    Kiwi
 };
 
 // What the bird stands on and what lies behind it.

@@ -166,7 +166,8 @@ BirdShape ShapeOf(const Anatomy &a)
     s.bill = billFrame.map(upper);
     s.lowerBill = billFrame.map(lower);
 
-    s.hips = s.bodyFrame.map(QPointF(-l * 0.05, h * 0.8));
+    // An upright bird stands on the lower end of its body, not on its belly.
+    s.hips = s.bodyFrame.map(a.upright ? QPointF(-l * 0.7, h * 0.3) : QPointF(-l * 0.05, h * 0.8));
     s.footY = a.swims ? s.bodyFrame.map(QPointF(0, h * 0.4)).y() : s.hips.y() + a.legLength;
     s.footAnchor = s.bodyFrame.map(QPointF(-l * 0.1, h * 1.3));
 
