@@ -181,6 +181,13 @@ Anatomy Wader()
     return a;
 }
 
+Anatomy Plover()
+{
+    Anatomy a = Wader();
+    a.headRadius = 25, a.billLength = 16, a.billDepth = 8, a.legLength = 46;
+    return a;
+}
+
 Anatomy Pigeon()
 {
     Anatomy a;
@@ -305,6 +312,8 @@ Anatomy AnatomyOf(BodyPlan plan)
         return Tern();
     case BodyPlan::Wader:
         return Wader();
+    case BodyPlan::Plover:
+        return Plover();
     case BodyPlan::Pigeon:
         return Pigeon();
     case BodyPlan::Gamebird:

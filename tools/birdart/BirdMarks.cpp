@@ -31,6 +31,7 @@ const std::map<std::string_view, BodyPlan> &PlanNames()
                                                             {"gull", BodyPlan::Gull},
                                                             {"tern", BodyPlan::Tern},
                                                             {"wader", BodyPlan::Wader},
+                                                            {"plover", BodyPlan::Plover},
                                                             {"pigeon", BodyPlan::Pigeon},
                                                             {"gamebird", BodyPlan::Gamebird},
                                                             {"parrot", BodyPlan::Parrot},

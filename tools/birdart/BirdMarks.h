@@ -33,6 +33,7 @@ enum class BodyPlan {
     Gull,
     Tern,
     Wader,
+    Plover,
     Pigeon,
     Gamebird,
     Parrot,

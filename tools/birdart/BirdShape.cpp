@@ -151,6 +151,8 @@ BirdShape ShapeOf(const Anatomy &a)
         tailFrame = QTransform(s.bodyFrame).translate(-l * 0.82, h * 0.1).rotate(180 + a.tilt - 80);
     s.tail = tailFrame.map(Tail(a));
     s.tailEdges = tailFrame.map(TailEdges(a));
+    s.tailRoot = tailFrame.map(QPointF(0, 0));
+    s.tailTip = tailFrame.map(QPointF(a.tailLength, 0));
 
     s.neckBase = s.bodyFrame.map(QPointF(l * 0.62, -h * 0.45));
     s.headRadius = a.headRadius;

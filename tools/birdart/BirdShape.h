@@ -13,6 +13,7 @@ struct BirdShape
     QPainterPath body, underparts, wing, tail, neck, bill, lowerBill;
     QPainterPath tailEdges; // the outer feathers' long edges, open lines
     QPointF headCentre, eye, billBase, neckBase;
+    QPointF tailRoot, tailTip; // the tail's middle line
     double headRadius = 0, eyeRadius = 0;
     QPointF hips;       // where the legs leave the body
     double footY = 0;   // where the feet stand; for swimmers the waterline

@@ -31,13 +31,10 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     FillShaded(painter, shape.tail, colours.tail);
     painter.save();
     painter.setClipPath(shape.tail);
-    const QRectF box = shape.tail.boundingRect();
-    const QPointF root = shape.bodyFrame.map(QPointF(-shape.body.boundingRect().width() * 0.3, 0));
-    const QPointF tip = box.center() + (box.center() - root) * 0.9;
     if (marks.has("tailside"))
         painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), 5));
     if (marks.has("tailband"))
-        painter.fillPath(Band(root, tip, 0.72, 0.86, 200), marks.colour("tailband", {}));
+        painter.fillPath(Band(shape.tailRoot, shape.tailTip, 0.8, 0.94, 200), marks.colour("tailband", {}));
     painter.restore();
     Outline(painter, shape.tail, colours.tail);
 }
