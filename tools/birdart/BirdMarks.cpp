@@ -1,0 +1,213 @@
+#include "BirdMarks.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const std::map<std::string_view, BodyPlan> &PlanNames()
+{
+    static const std::map<std::string_view, BodyPlan> names{{"songbird", BodyPlan::Songbird},
+                                                            {"wren", BodyPlan::Wren},
+                                                            {"thrush", BodyPlan::Thrush},
+                                                            {"finch", BodyPlan::Finch},
+                                                            {"tit", BodyPlan::Tit},
+                                                            {"crow", BodyPlan::Crow},
+                                                            {"swallow", BodyPlan::Swallow},
+                                                            {"kingfisher", BodyPlan::Kingfisher},
+                                                            {"woodpecker", BodyPlan::Woodpecker},
+                                                            {"duck", BodyPlan::Duck},
+                                                            {"goose", BodyPlan::Goose},
+                                                            {"swan", BodyPlan::Swan},
+                                                            {"grebe", BodyPlan::Grebe},
+                                                            {"rail", BodyPlan::Rail},
+                                                            {"heron", BodyPlan::Heron},
+                                                            {"stork", BodyPlan::Stork},
+                                                            {"raptor", BodyPlan::Raptor},
+                                                            {"falcon", BodyPlan::Falcon},
+                                                            {"owl", BodyPlan::Owl},
+                                                            {"gull", BodyPlan::Gull},
+                                                            {"tern", BodyPlan::Tern},
+                                                            {"wader", BodyPlan::Wader},
+                                                            {"plover", BodyPlan::Plover},
+                                                            {"pigeon", BodyPlan::Pigeon},
+                                                            {"gamebird", BodyPlan::Gamebird},
+                                                            {"parrot", BodyPlan::Parrot},
+                                                            {"toucan", BodyPlan::Toucan},
+                                                            {"penguin", BodyPlan::Penguin},
+                                                            {"flamingo", BodyPlan::Flamingo},
+                                                            {"ratite", BodyPlan::Ratite},
+                                                            {"kiwi", BodyPlan::Kiwi}};
+    return names;
+}
+
+const std::map<std::string_view, Setting> &SettingNames()
+{
+    static const std::map<std::string_view, Setting> names{
+        {"branch", Setting::Branch}, {"trunk", Setting::Trunk}, {"water", Setting::Water},
+        {"ground", Setting::Ground}, {"sky", Setting::Sky},     {"reeds", Setting::Reeds},
+        {"meadow", Setting::Meadow}};
+    return names;
+}
+
+bool IsHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Only "#rgb" and "#rrggbb": names of colours would hide typing errors behind Qt's long list of them.
+bool ParseColour(std::string_view text, QColor &colour)
+{
+    if ((text.size() != 4 && text.size() != 7) || text.front() != '#' ||
+        !std::all_of(text.begin() + 1, text.end(), IsHex))
+        return false;
+    colour = QColor(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    return colour.isValid();
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+class Parser
+{
+public:
+    explicit Parser(const std::string &fileName) : fileName(fileName) {}
+
+    void line(std::string_view text, int number)
+    {
+        lineNumber = number;
+        const std::string_view content = Trimmed(text);
+        if (content.empty() || content.front() == '#')
+            return;
+        if (text.front() != ' ' && text.front() != '\t')
+            return startBird(content);
+        if (birds.empty())
+            fail("field marks before the first bird name");
+        std::size_t at = 0;
+        while (at < content.size()) {
+            const std::size_t end = std::min(content.find_first_of(" \t", at), content.size());
+            mark(content.substr(at, end - at));
+            at = content.find_first_not_of(" \t", end);
+        }
+    }
+
+    std::vector<BirdMarks> finish()
+    {
+        checkPlan();
+        return std::move(birds);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string &what) const
+    {
+        throw MarksError(fileName + ":" + std::to_string(lineNumber) + ": " + what);
+    }
+
+    void startBird(std::string_view name)
+    {
+        checkPlan();
+        if (!names.insert(std::string(name)).second)
+            fail("\"" + std::string(name) + "\" is described twice");
+        BirdMarks bird;
+        bird.name = std::string(name);
+        bird.line = lineNumber;
+        birds.push_back(std::move(bird));
+        seen.clear();
+    }
+
+    void checkPlan()
+    {
+        if (!birds.empty() && !seen.count("plan"))
+            throw MarksError(fileName + ":" + std::to_string(birds.back().line) + ": \"" + birds.back().name +
+                             "\" has no plan");
+    }
+
+    void mark(std::string_view token)
+    {
+        const std::size_t equals = token.find('=');
+        if (equals == std::string_view::npos)
+            fail("\"" + std::string(token) + "\" is not key=value");
+        const std::string key(token.substr(0, equals));
+        const std::string_view value = token.substr(equals + 1);
+        if (!seen.insert(key).second)
+            fail("\"" + key + "\" is given twice");
+        BirdMarks &bird = birds.back();
+        if (key == "plan")
+            bird.plan = lookUp(PlanNames(), value, "body plan");
+        else if (key == "setting")
+            bird.setting = lookUp(SettingNames(), value, "setting");
+        else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
+            fail("unknown mark \"" + key + "\"");
+        else if (!ParseColour(value, bird.colours[key]))
+            fail("malformed colour \"" + std::string(value) + "\" for " + key + " (use #rrggbb)");
+    }
+
+    template <typename T>
+    T lookUp(const std::map<std::string_view, T> &names, std::string_view value, const char *what) const
+    {
+        const auto found = names.find(value);
+        if (found == names.end())
+            fail(std::string("unknown ") + what + " \"" + std::string(value) + "\"");
+        return found->second;
+    }
+
+    std::string fileName;
+    int lineNumber = 0;
+    std::vector<BirdMarks> birds;
+    std::set<std::string> names;
+    std::set<std::string> seen;
+};
+
+} // namespace
+
+QColor BirdMarks::colour(const std::string &part, QColor fallback) const
+{
+    const auto found = colours.find(part);
+    return found == colours.end() ? fallback : found->second;
+}
+
+QColor BirdMarks::first(std::initializer_list<const char *> parts) const
+{
+    for (const char *part : parts)
+        if (const auto found = colours.find(part); found != colours.end())
+            return found->second;
+    return {};
+}
+
+const std::vector<std::string> &MarkKeys()
+{
+    static const std::vector<std::string> keys{
+        "crown",   "face",      "mask",  "cheek",     "eyering", "throat",   "neck",     "collar",
+        "breast",  "stripe",    "belly", "flank",     "rump",    "back",     "wings",    "bar",
+        "patch",   "primaries", "tail",  "tailside",  "bill",    "billbase", "legs",     "eye",
+        "streaks", "spots",     "bars",  "backspots", "crest",   "longtail", "forktail", "tailband"};
+    return keys;
+}
+
+std::vector<BirdMarks> ParseMarks(std::string_view text, const std::string &fileName)
+{
+    Parser parser(fileName);
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        parser.line(text.substr(0, end), ++number);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return parser.finish();
+}
+
+std::vector<BirdMarks> ReadMarksFile(const std::filesystem::path &file)
+{
+    QFile input(QString::fromStdString(file.string()));
+    if (!input.open(QIODevice::ReadOnly))
+        throw MarksError(file.string() + ": cannot be read");
+    const QByteArray bytes = input.readAll();
+    return ParseMarks(std::string_view(bytes.constData(), std::size_t(bytes.size())), file.string());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The shape of a bird: proportions, bill, tail, legs and pose.
+enum class BodyPlan {
+    Songbird,
+    Wren,
+    Thrush,
+    Finch,
+    Tit,
+    Crow,
+    Swallow,
+    Kingfisher,
+    Woodpecker,
+    Duck,
+    Goose,
+    Swan,
+    Grebe,
+    Rail,
+    Heron,
+    Stork,
+    Raptor,
+    Falcon,
+    Owl,
+    Gull,
+    Tern,
+    Wader,
+    Plover,
+    Pigeon,
+    Gamebird,
+    Parrot,
+    Toucan,
+    Penguin,
+    Flamingo,
+    Ratite,
+    Kiwi
+};
+
+// What the bird stands on and what lies behind it.
+enum class Setting { Branch, Trunk, Water, Ground, Sky, Reeds, Meadow };
+
+// A field description that cannot be read; what() names file and line.
+class MarksError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The field marks of one bird: its plan, its setting and the colour of each named part or pattern.
+struct BirdMarks
+{
+    std::string name; // German name as in the bird list, UTF-8
+    int line = 0;     // line of the file where the entry starts
+    BodyPlan plan = BodyPlan::Songbird;
+    Setting setting = Setting::Branch;
+    std::map<std::string, QColor> colours;
+
+    // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.
+    QColor colour(const std::string &part, QColor fallback) const;
+    // The colour of the first part in parts that is given; invalid when none is.
+    QColor first(std::initializer_list<const char *> parts) const;
+    // True when the entry names part.
+    bool has(const std::string &part) const { return colours.count(part) > 0; }
+};
+
+// The parts and patterns an entry may colour, in the order the file's header explains them.
+const std::vector<std::string> &MarkKeys();
+
+// Parses the text of a marks file; fileName only labels the errors. Throws MarksError at the first fault.
+std::vector<BirdMarks> ParseMarks(std::string_view text, const std::string &fileName);
+// Reads and parses a marks file. Throws MarksError when it cannot be read or parsed.
+std::vector<BirdMarks> ReadMarksFile(const std::filesystem::path &file);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "BirdShape.h"
+#include "Palette.h"
+
+#include <QPainter>
+
+// Each paints one part of a bird seen from its side, in model units, over what is already there.
+
+// The tail with its band and pale outer feathers.
+void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours);
+// Both legs with toes; the far one in shadow.
+void PaintLegs(QPainter &painter, const BirdShape &shape, const Anatomy &anatomy, const Palette &colours);
+// Back, underparts, their patterns and the body's shading.
+void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours);
+// The folded wing with its dark tips, bars and patch.
+void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours);
+// Neck, head with cap, face, throat, stripe, cheek, collar and crest, then bill and eye.
+void PaintHead(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours);
+// An eye of the given radius: iris, pupil and a highlight.
+void PaintEye(QPainter &painter, QPointF centre, double radius, const QColor &iris);
+// Streaks, spots or bars of marks over area, in a grid turned by angle degrees.
+void PaintPattern(QPainter &painter, const QPainterPath &area, const BirdMarks &marks, double angle);

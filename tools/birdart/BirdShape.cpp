@@ -1,0 +1,186 @@
+#include "BirdShape.h"
+
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Degree = M_PI / 180.0;
+
+QPointF Direction(double degrees)
+{
+    return {std::cos(degrees * Degree), -std::sin(degrees * Degree)};
+}
+
+// An egg, blunt at the breast and tapering to the tail.
+QPainterPath Egg(double length, double height)
+{
+    const double l = length / 2, h = height / 2;
+    QPainterPath path(QPointF(-l, -h * 0.1));
+    path.cubicTo(-l * 0.5, -h * 1.15, l * 0.75, -h * 1.2, l, -h * 0.05);
+    path.cubicTo(l * 1.05, h * 1.15, -l * 0.35, h * 1.2, -l, h * 0.15);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath FoldedWing(const Anatomy &a)
+{
+    const double l = a.bodyLength / 2, h = a.bodyHeight / 2, w = a.wingLength;
+    const QPointF shoulder(l * 0.55, -h * 0.55), tip(l * 0.55 - w, h * 0.05);
+    QPainterPath path(shoulder);
+    path.cubicTo(shoulder + QPointF(-w * 0.3, -h * 0.5), tip + QPointF(w * 0.45, -h * 0.45), tip);
+    path.cubicTo(tip + QPointF(w * 0.4, h * 0.45), shoulder + QPointF(-w * 0.05, h * 1.25), shoulder);
+    return path;
+}
+
+QPainterPath Flipper(const Anatomy &a)
+{
+    const double l = a.bodyLength / 2, h = a.bodyHeight / 2;
+    const QPointF shoulder(l * 0.45, -h * 0.35), tip(l * 0.45 - a.wingLength, h * 0.65);
+    QPainterPath path(shoulder);
+    path.cubicTo(shoulder + QPointF(-20, -10), tip + QPointF(20, -12), tip);
+    path.cubicTo(tip + QPointF(30, 10), shoulder + QPointF(0, h * 0.7), shoulder);
+    return path;
+}
+
+// The tail in its own frame: x runs from the rump to the tip.
+QPainterPath Tail(const Anatomy &a)
+{
+    const double t = a.tailLength, w = a.tailWidth / 2,
+                 tip = a.tailShape == TailShape::Pointed ? w * 0.3 : w * 1.2;
+    QPainterPath path(QPointF(0, -w));
+    path.lineTo(t, -tip);
+    switch (a.tailShape) {
+    case TailShape::Forked:
+        path.lineTo(t * 0.72, 0);
+        break;
+    case TailShape::Pointed:
+        path.quadTo(t * 1.12, 0, t, tip);
+        break;
+    case TailShape::Rounded:
+        path.quadTo(t * 1.25, 0, t, tip);
+        break;
+    case TailShape::Square:
+        path.lineTo(t * 1.03, 0);
+        break;
+    }
+    path.lineTo(t, tip);
+    path.lineTo(0, w);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath TailEdges(const Anatomy &a)
+{
+    const double w = a.tailWidth / 2, tip = a.tailShape == TailShape::Pointed ? w * 0.3 : w * 1.2;
+    QPainterPath edges(QPointF(0, -w));
+    edges.lineTo(a.tailLength, -tip);
+    edges.moveTo(0, w);
+    edges.lineTo(a.tailLength, tip);
+    return edges;
+}
+
+// The bill in its own frame: x runs from the base to the tip, the upper edge at negative y.
+void Bill(const Anatomy &a, QPainterPath &upper, QPainterPath &lower)
+{
+    const double l = a.billLength, d = a.billDepth / 2, hook = a.billHook * d;
+    if (a.flatBill) {
+        upper = QPainterPath(QPointF(0, -d * 1.2));
+        upper.cubicTo(l * 0.4, -d * 0.6, l * 0.9, -d * 0.6, l, -d * 0.1);
+        upper.cubicTo(l * 1.02, d * 0.5, l * 0.7, d * 0.5, l * 0.5, d * 0.35);
+        upper.lineTo(0, d * 0.6);
+    } else {
+        upper = QPainterPath(QPointF(0, -d));
+        upper.cubicTo(l * 0.5, -d * (0.9 + a.billHook * 0.3), l * 0.9 - hook * 0.3, -d * 0.3 - hook * 0.6, l,
+                      hook * 1.3);
+        upper.cubicTo(l * 0.9, d * 0.1, l * 0.7, d * 0.25, l * 0.4, d * 0.3);
+        upper.lineTo(0, d * 0.3);
+    }
+    upper.closeSubpath();
+    const double lowerLength = l * (a.billHook > 0.5 ? 0.7 : 0.95);
+    lower = QPainterPath(QPointF(0, d * 0.25));
+    lower.cubicTo(lowerLength * 0.5, d * 0.35, lowerLength * 0.9, d * 0.15, lowerLength, d * 0.05);
+    lower.cubicTo(lowerLength * 0.7, d * 0.7, lowerLength * 0.3, d * 1.0, 0, d);
+    lower.closeSubpath();
+    if (a.billCurve > 0) { // a flamingo's bill bends down in its middle
+        for (QPainterPath *part : {&upper, &lower}) {
+            for (int i = 0; i < part->elementCount(); ++i) {
+                QPointF p = part->elementAt(i);
+                if (p.x() > l * 0.45) {
+                    const double dx = p.x() - l * 0.45;
+                    p = QPointF(l * 0.45 + dx * 0.55, p.y() + dx * 0.85 * a.billCurve);
+                }
+                part->setElementPositionAt(i, p.x(), p.y());
+            }
+        }
+    }
+}
+
+QPainterPath Neck(QPointF from, QPointF to, double width, double bend)
+{
+    const QPointF along = to - from;
+    const QPointF normal(along.y(), -along.x());
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF side = length > 0 ? normal / length * bend : QPointF();
+    QPainterPath centre(from);
+    centre.cubicTo(from + along * 0.35 - side, from + along * 0.7 + side * 1.4, to);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    return stroker.createStroke(centre).simplified();
+}
+
+} // namespace
+
+BirdShape ShapeOf(const Anatomy &a)
+{
+    BirdShape s;
+    const double l = a.bodyLength / 2, h = a.bodyHeight / 2;
+    s.bodyFrame.rotate(-a.tilt);
+    s.body = s.bodyFrame.map(Egg(a.bodyLength, a.bodyHeight));
+    QPainterPath lowerHalf(QPointF(l * 1.2, -h * 0.35));
+    lowerHalf.lineTo(-l * 1.2, h * 0.05);
+    lowerHalf.lineTo(-l * 1.2, h * 2);
+    lowerHalf.lineTo(l * 1.2, h * 2);
+    s.underparts = s.bodyFrame.map(lowerHalf).intersected(s.body);
+    s.wing = s.bodyFrame.map(a.upright ? Flipper(a) : FoldedWing(a));
+
+    QTransform tailFrame = QTransform(s.bodyFrame).translate(-l * 0.82, -h * 0.05).rotate(180 - a.tailDroop);
+    if (a.clings) // the tail props the bird against the trunk
+        tailFrame = QTransform(s.bodyFrame).translate(-l * 0.82, h * 0.1).rotate(180 + a.tilt - 80);
+    s.tail = tailFrame.map(Tail(a));
+    s.tailEdges = tailFrame.map(TailEdges(a));
+    s.tailRoot = tailFrame.map(QPointF(0, 0));
+    s.tailTip = tailFrame.map(QPointF(a.tailLength, 0));
+
+    s.neckBase = s.bodyFrame.map(QPointF(l * 0.62, -h * 0.45));
+    s.headRadius = a.headRadius;
+    s.headCentre = s.neckBase + Direction(a.neckAngle) * (a.neckLength + a.headRadius * 0.45);
+    if (a.neckLength > 0)
+        s.neck = Neck(s.neckBase, s.headCentre, a.neckWidth, a.neckBend);
+    s.eyeRadius = a.headRadius * a.eyeSize;
+    s.eye = s.headCentre + QPointF(a.headRadius * 0.32, -a.headRadius * 0.18);
+    s.billBase = s.headCentre + QPointF(a.headRadius * 0.82, a.headRadius * 0.08);
+    QPainterPath upper, lower;
+    Bill(a, upper, lower);
+    const QTransform billFrame = QTransform().translate(s.billBase.x(), s.billBase.y()).rotate(a.billDroop);
+    s.bill = billFrame.map(upper);
+    s.lowerBill = billFrame.map(lower);
+
+    // An upright bird stands on the lower end of its body, not on its belly.
+    s.hips = s.bodyFrame.map(a.upright ? QPointF(-l * 0.7, h * 0.3) : QPointF(-l * 0.05, h * 0.8));
+    s.footY = a.swims ? s.bodyFrame.map(QPointF(0, h * 0.4)).y() : s.hips.y() + a.legLength;
+    s.footAnchor = s.bodyFrame.map(QPointF(-l * 0.1, h * 1.3));
+
+    QPainterPath all = s.body.united(s.tail).united(s.wing).united(s.bill).united(s.lowerBill);
+    all.addEllipse(s.headCentre, a.headRadius, a.headRadius);
+    all.addPath(s.neck);
+    QRectF bounds = all.boundingRect();
+    if (!a.swims && !a.clings)
+        bounds.setBottom(std::max(bounds.bottom(), s.footY));
+    if (a.swims)
+        bounds.setBottom(s.footY);
+    s.bounds = bounds;
+    return s;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Anatomy.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QTransform>
+
+// The outlines of a bird in model units, facing right, and the points the painter needs.
+struct BirdShape
+{
+    QTransform bodyFrame; // from body coordinates (x to the breast, y to the belly) to the model
+    QPainterPath body, underparts, wing, tail, neck, bill, lowerBill;
+    QPainterPath tailEdges; // the outer feathers' long edges, open lines
+    QPointF headCentre, eye, billBase, neckBase;
+    QPointF tailRoot, tailTip; // the tail's middle line
+    double headRadius = 0, eyeRadius = 0;
+    QPointF hips;       // where the legs leave the body
+    double footY = 0;   // where the feet stand; for swimmers the waterline
+    QPointF footAnchor; // for clinging birds: where the feet hold the trunk
+    QRectF bounds;      // everything drawn, legs and bill included
+};
+
+// The outlines of a bird of the given proportions.
+BirdShape ShapeOf(const Anatomy &anatomy);

@@ -1,0 +1,138 @@
+#include "BirdParts.h"
+#include "Shading.h"
+
+#include <QPainterPathStroker>
+
+namespace {
+
+// A band across path, from the point at share `from` to share `to` of the way from p to q.
+QPainterPath Band(QPointF p, QPointF q, double from, double to, double reach)
+{
+    const QPointF along = q - p, normal = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+    QPainterPath band(p + along * from + normal * reach);
+    band.lineTo(p + along * to + normal * reach);
+    band.lineTo(p + along * to - normal * reach);
+    band.lineTo(p + along * from - normal * reach);
+    band.closeSubpath();
+    return band;
+}
+
+QPainterPath Dot(QPointF at, double rx, double ry)
+{
+    QPainterPath dot;
+    dot.addEllipse(at, rx, ry);
+    return dot;
+}
+
+} // namespace
+
+void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
+{
+    FillShaded(painter, shape.tail, colours.tail);
+    painter.save();
+    painter.setClipPath(shape.tail);
+    if (marks.has("tailside"))
+        painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), 5));
+    if (marks.has("tailband"))
+        painter.fillPath(Band(shape.tailRoot, shape.tailTip, 0.8, 0.94, 200), marks.colour("tailband", {}));
+    painter.restore();
+    Outline(painter, shape.tail, colours.tail);
+}
+
+void PaintLegs(QPainter &painter, const BirdShape &shape, const Anatomy &anatomy, const Palette &colours)
+{
+    if (anatomy.swims)
+        return;
+    const double w = anatomy.legWidth;
+    for (int side = 0; side < 2; ++side) {
+        const QColor colour = side == 0 ? colours.legs.darker(135) : colours.legs;
+        const QPointF hip = shape.hips + QPointF(side == 0 ? -w * 2.2 : w * 1.2, 0);
+        const QPointF foot = anatomy.clings ? shape.footAnchor + QPointF(side * w * 2, side * w * 3)
+                                            : QPointF(hip.x() + (side == 0 ? -w : w), shape.footY);
+        QPen pen(colour, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        QPainterPath leg(hip);
+        leg.quadTo(QPointF(hip.x() + w * 1.5, (hip.y() + foot.y()) / 2), foot);
+        painter.drawPath(leg);
+        pen.setWidthF(w * 0.7);
+        painter.setPen(pen);
+        const double toe = std::max(6.0, w * 2.6);
+        painter.drawLine(foot, foot + QPointF(toe, anatomy.clings ? -toe * 0.4 : 1));
+        painter.drawLine(foot, foot + QPointF(toe * 0.7, anatomy.clings ? toe * 0.7 : 2));
+        painter.drawLine(foot, foot + QPointF(-toe * 0.6, anatomy.clings ? toe * 0.6 : 1));
+    }
+    painter.setPen(Qt::NoPen);
+}
+
+void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
+{
+    painter.save();
+    FillShaded(painter, shape.body, colours.back);
+    painter.setClipPath(shape.body);
+    const QRectF body = shape.body.boundingRect();
+    const QPointF front = shape.bodyFrame.map(QPointF(body.width() * 0.45, 0));
+    const QPointF rear = shape.bodyFrame.map(QPointF(-body.width() * 0.45, 0));
+    QLinearGradient underside(front, rear);
+    underside.setColorAt(0.15, colours.breast);
+    underside.setColorAt(0.55, colours.belly);
+    underside.setColorAt(0.8, colours.flank);
+    underside.setColorAt(1, colours.rump);
+    painter.fillPath(shape.underparts, underside);
+    if (marks.has("stripe"))
+        painter.fillPath(
+            shape.underparts.intersected(
+                Band(front, rear, 0.0, 0.6, 400).intersected(Band(shape.hips, shape.neckBase, -2, 2, 7))),
+            marks.colour("stripe", {}));
+    PaintPattern(painter, shape.underparts, marks, shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle());
+    if (marks.has("backspots")) {
+        const QColor spot = marks.colour("backspots", {});
+        const QRectF box = shape.body.subtracted(shape.underparts).boundingRect();
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const QPointF at(box.left() + box.width() * (i + Jitter(i, j)) / 7,
+                                 box.top() + box.height() * (j + Jitter(j, i)) / 4);
+                if (!shape.underparts.contains(at))
+                    painter.fillPath(Dot(at, 2.6, 2.0), spot);
+            }
+    }
+    ShadeVolume(painter, shape.body);
+    painter.restore();
+    Outline(painter, shape.body, colours.back);
+}
+
+void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
+{
+    const QRectF box = shape.wing.boundingRect();
+    const QPointF shoulder = shape.wing.elementAt(0);
+    QPointF tip = shoulder;
+    for (int i = 0; i < shape.wing.elementCount(); ++i)
+        if (QLineF(shoulder, shape.wing.elementAt(i)).length() > QLineF(shoulder, tip).length())
+            tip = shape.wing.elementAt(i);
+    painter.save();
+    FillShaded(painter, shape.wing, colours.wings);
+    painter.setClipPath(shape.wing);
+    painter.fillPath(Band(shoulder, tip, 0.55, 1.1, 100), colours.primaries);
+    const QPen edge(colours.primaries.darker(130), 1.0);
+    for (double at : {0.62, 0.72, 0.82, 0.92})
+        painter.strokePath(Band(shoulder, tip, at, at, 100), edge);
+    if (marks.has("patch")) {
+        QPainterPath patch = Band(shoulder, tip, 0.26, 0.46, 100);
+        patch = patch.intersected(Band(shoulder, tip, -1, 2, 100).translated(0, box.height() * 0.45));
+        painter.fillPath(patch, marks.colour("patch", {}));
+    }
+    if (marks.has("bar")) {
+        const QColor bar = marks.colour("bar", {});
+        painter.fillPath(Band(shoulder, tip, 0.2, 0.235, 100), bar);
+        painter.fillPath(Band(shoulder, tip, 0.34, 0.38, 100), bar);
+    }
+    if (marks.has("backspots"))
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 3; ++j)
+                painter.fillPath(Dot(QPointF(box.left() + box.width() * (i + Jitter(i, j + 7)) / 6,
+                                             box.top() + box.height() * (j + Jitter(j + 7, i)) / 3),
+                                     2.6, 2.0),
+                                 marks.colour("backspots", {}));
+    ShadeVolume(painter, shape.wing);
+    painter.restore();
+    Outline(painter, shape.wing, colours.wings);
+}
