@@ -27,6 +27,8 @@ TTLRecord MakeRecord(const std::string &name, const std::string &shortName, cons
 // The bytes of a data file of these records.
 QByteArray FileBytes(const std::vector<TTLRecord> &records);
 void WriteFile(const QString &path, const QByteArray &bytes);
+// size bytes of reproducible noise from seed.
+QByteArray NoiseBytes(qsizetype size, quint32 seed);
 // Writes a small JPEG of one colour.
 void WriteJpeg(const QString &path, const QColor &colour, int width = 120, int height = 90);
 
