@@ -111,7 +111,8 @@ QImage LoadBirdPicture(const std::string &path)
 {
     if (!StaysInPictureFolder(path))
         CannotOpen(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a named pipe under the picture's name fails at once instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         CannotOpen(path);
     struct stat info {};

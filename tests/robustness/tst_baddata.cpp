@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -46,7 +47,7 @@ private slots:
     void unusableFile_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("kind");  // "directory" or "unreadable"
+        QTest::addColumn<QString>("kind");  // "directory", "unreadable" or "pipe"
         QTest::addColumn<QString>("error"); // empty: no error box
         QTest::addColumn<int>("germanLength");
         QTest::addColumn<int>("englishLength");
@@ -64,6 +65,8 @@ private slots:
         row("avikon.dat a directory", "avikon.dat", "directory", isDirectory, 7, 0, garden);
         row("tirilo.dat unreadable", "tirilo.dat", "unreadable", "Access denied", 0, 0, none);
         row("avikon.dat unreadable", "avikon.dat", "unreadable", "Access denied", 7, 0, garden);
+        // A pipe is no file of records: it holds none, and opening it must not wait for a writer.
+        row("tirilo.dat a named pipe", "tirilo.dat", "pipe", "", 0, 7, none);
     }
     void unusableFile()
     {
@@ -95,7 +98,7 @@ private slots:
             QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
         } else {
             QVERIFY(QFile::remove(file));
-            QVERIFY(QDir().mkdir(file));
+            QVERIFY(kind == "directory" ? QDir().mkdir(file) : ::mkfifo(qPrintable(file), 0600) == 0);
         }
         ModalBoxes boxes;
         TfTL window;

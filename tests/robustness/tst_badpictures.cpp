@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray Encoded(const char *format)
@@ -47,7 +49,7 @@ private slots:
     void badPicture_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("kind"); // what stands at the picture's path: "file" or "directory"
+        QTest::addColumn<QString>("kind"); // what stands at the picture's path: "file", "directory" or "pipe"
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("slideText");
         const QString jpegError = "JPEG error";
@@ -60,6 +62,8 @@ private slots:
         const QString cannotOpen = QString("Unable to open file \"%1\"").arg(StraussPicture);
         const QString missing = "Bild fehlt:\n" + StraussPicture;
         QTest::newRow("directory") << QByteArray() << "directory" << cannotOpen << missing;
+        // Opening a pipe for reading would wait for a writer that never comes.
+        QTest::newRow("named pipe") << QByteArray() << "pipe" << cannotOpen << missing;
         QTest::newRow("header claims 30000 x 30000")
             << ClaimingSize(30000, 30000) << "file" << jpegError << unreadable;
     }
@@ -74,6 +78,8 @@ private slots:
         QVERIFY(QFile::remove(StraussPicture));
         if (kind == "directory")
             QVERIFY(QDir().mkdir(StraussPicture));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(qPrintable(StraussPicture), 0600), 0);
         else
             WriteFile(StraussPicture, bytes);
         TfTL window;
