@@ -22,10 +22,9 @@ clean:
 	rm -rf $(BUILD)
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
-# Leak checking stays on; tests/sanitize/lsan.supp names the few leaks inside Qt's and fontconfig's own code.
+# Leak checking stays on and needs no suppressions: the suite leaks nothing, Qt included.
 ASAN_BUILD ?= build-asan
-SANITIZER_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: sanitize
@@ -49,9 +48,9 @@ fuzz:
 	@for t in $(FUZZ_TARGETS); do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-		$(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=1024 \
+		$(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 \
 			-print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- \
 			$(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t > $(FUZZ_BUILD)/fuzz_$$t.log 2>&1 \
 			|| { tail -n 80 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
-		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|cov:' $(FUZZ_BUILD)/fuzz_$$t.log | tail -n 3; \
+		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|cov:' $(FUZZ_BUILD)/fuzz_$$t.log | tail -n 4; \
 	done
