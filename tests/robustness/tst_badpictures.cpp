@@ -10,7 +10,10 @@
 #include <QImage>
 #include <QTest>
 
+#include <cstdlib>
+#include <jpeglib.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,36 @@ QByteArray ClaimingSize(int width, int height)
         bytes[frame + offset] = char(value >> 8);
         bytes[frame + offset + 1] = char(value & 0xFF);
     }
+    return bytes;
+}
+
+// A progressive JPEG of one colour at full colour resolution: libjpeg must hold all its coefficients at once.
+QByteArray ProgressiveFullColour(int width, int height)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    for (int c = 0; c < info.num_components; ++c)
+        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(width) * 3, 0x80);
+    JSAMPROW rows[1] = {row.data()};
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
     return bytes;
 }
 
@@ -64,6 +97,9 @@ private slots:
         QTest::newRow("directory") << QByteArray() << "directory" << cannotOpen << missing;
         // Opening a pipe for reading would wait for a writer that never comes.
         QTest::newRow("named pipe") << QByteArray() << "pipe" << cannotOpen << missing;
+        // Within the pixel limit, but its coefficients alone would take 96 MB.
+        QTest::newRow("progressive 4096 x 4096 in full colour resolution")
+            << ProgressiveFullColour(4096, 4096) << "file" << jpegError << unreadable;
         QTest::newRow("header claims 30000 x 30000")
             << ClaimingSize(30000, 30000) << "file" << jpegError << unreadable;
     }
@@ -82,6 +118,8 @@ private slots:
             QCOMPARE(::mkfifo(qPrintable(StraussPicture), 0600), 0);
         else
             WriteFile(StraussPicture, bytes);
+        bytes.clear();
+        QVERIFY(ResetPeakResident());
         TfTL window;
         window.show();
         TfTLProbe p(window);
@@ -108,7 +146,7 @@ private slots:
         QVERIFY(!p.label("imBird")->pixmap().isNull());
         QCOMPARE(boxes.seen().size(), std::size_t(2));
 
-        qInfo("peak resident memory so far: %ld KiB", PeakResidentKiB());
+        qInfo("peak resident memory of the window: %ld KiB", PeakResidentKiB());
         if (MemoryFiguresHold)
             QVERIFY2(PeakResidentKiB() < 200 * 1024, qPrintable(QString::number(PeakResidentKiB())));
     }

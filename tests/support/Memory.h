@@ -1,7 +1,10 @@
 #pragma once
 
-// The highest resident memory of this process so far, in KiB.
+// The highest resident memory of this process since it started or since the last reset, in KiB.
 long PeakResidentKiB();
+// Starts the peak afresh from the memory resident now, so that it measures what follows; false where the
+// system does not allow it.
+bool ResetPeakResident();
 // The resident memory of this process now, in KiB.
 long ResidentKiB();
 
