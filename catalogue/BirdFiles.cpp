@@ -21,11 +21,13 @@ std::string ErrorText(int code)
     }
 }
 
-// Closes the descriptor on every way out, so a failed read never leaks it.
+// Closes the descriptor on every way out, so a failed read never leaks it. Opened without blocking: a named
+// pipe in the data file's place would otherwise hold the start-up until some writer came.
 class ReadOnlyFile
 {
 public:
-    explicit ReadOnlyFile(const std::filesystem::path &path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    explicit ReadOnlyFile(const std::filesystem::path &path)
+        : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
     {
         if (fd < 0)
             throw FileError(ErrorText(errno));

@@ -41,6 +41,11 @@ void LimitScans(j_common_ptr info)
         FailDecoding(info);
 }
 
+// libjpeg's own working memory, above all the coefficients that a progressive file holds for the whole
+// picture (up to 96 MB at the pixel limit in full colour resolution). Together with the decoded picture,
+// 4 bytes a pixel, this keeps the program well under 200 MB; a file that needs more fails as bad data.
+constexpr long MaxDecoderBytes = 64L * 1024 * 1024;
+
 // Adobe's CMYK JPEGs store inverted ink values.
 void CmykToRgb(const unsigned char *cmyk, QRgb *rgb, JDIMENSION width)
 {
@@ -66,7 +71,7 @@ bool DecodeInto(const unsigned char *data, std::size_t size, QImage &image, std:
     jpeg_create_decompress(&info);
     progress.progress_monitor = LimitScans;
     info.progress = &progress;
-    info.mem->max_memory_to_use = 160L * 1024 * 1024;
+    info.mem->max_memory_to_use = MaxDecoderBytes;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (std::size_t(info.image_width) * info.image_height > MaxPicturePixels)
@@ -111,7 +116,8 @@ QImage LoadBirdPicture(const std::string &path)
 {
     if (!StaysInPictureFolder(path))
         CannotOpen(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a named pipe under the picture's name fails at once instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         CannotOpen(path);
     struct stat info

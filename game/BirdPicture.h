@@ -24,6 +24,6 @@ inline constexpr std::size_t MaxPictureFileBytes = 64u * 1024 * 1024;
 // opened (or the path would leave the picture folder), "JPEG error" when it is not a whole, decodable JPEG.
 QImage LoadBirdPicture(const std::string &path);
 
-// Decodes a complete JPEG strictly: truncated or corrupt data, too many scans or too many pixels throw
-// PictureError("JPEG error").
+// Decodes a complete JPEG strictly: truncated or corrupt data, too many scans, too many pixels or a file that
+// needs more than 64 MB of decoder memory throw PictureError("JPEG error").
 QImage DecodeJpeg(const unsigned char *data, std::size_t size);

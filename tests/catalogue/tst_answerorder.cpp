@@ -1,6 +1,7 @@
 // The answer list's order must be exactly that of the exchange sort, also for texts equal but for case.
 #include "AnswerList.h"
 #include "BirdNames.h"
+#include "ExchangeSort.h"
 #include "NameOptions.h"
 
 #include <QTest>
@@ -9,15 +10,6 @@
 #include <random>
 
 namespace {
-
-// The exchange sort, step by step as the order is defined: quadratic, kept here as the reference.
-void ExchangeSort(std::vector<std::string> &items)
-{
-    for (std::size_t i = 1; i + 1 < items.size(); ++i)
-        for (std::size_t j = i + 1; j < items.size(); ++j)
-            if (AsciiLower(items[j]) < AsciiLower(items[i]))
-                std::swap(items[i], items[j]);
-}
 
 std::vector<std::string> Sorted(std::vector<std::string> items, bool literal)
 {

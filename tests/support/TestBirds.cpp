@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTest>
 
 TTLRecord MakeRecord(const std::string &name, const std::string &shortName, const std::string &levels,
@@ -54,6 +55,15 @@ QByteArray JpegClaimingSize(QByteArray jpeg, int width, int height)
     jpeg[frame + 7] = char(width >> 8);
     jpeg[frame + 8] = char(width & 0xFF);
     return jpeg;
+}
+
+QByteArray NoiseBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
 }
 
 void WriteJpeg(const QString &path, const QColor &colour, int width, int height)

@@ -31,6 +31,8 @@ void WriteFile(const QString &path, const QByteArray &bytes);
 QByteArray JpegBytes(int width, int height, bool progressive = false);
 // A valid JPEG whose frame header claims another size; nothing else changes.
 QByteArray JpegClaimingSize(QByteArray jpeg, int width, int height);
+// size bytes of reproducible noise from seed.
+QByteArray NoiseBytes(qsizetype size, quint32 seed);
 // Writes a small JPEG of one colour.
 void WriteJpeg(const QString &path, const QColor &colour, int width = 120, int height = 90);
 

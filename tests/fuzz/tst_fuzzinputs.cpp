@@ -1,0 +1,58 @@
+// Every stored input of the fuzz targets, seeds and findings alike, runs through the same entry functions in
+// the ordinary test run, so a fixed finding stays fixed without clang or libFuzzer.
+#include "FuzzEntries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+using Entry = int (*)(const std::uint8_t *, std::size_t);
+
+const std::map<QString, Entry> &Targets()
+{
+    static const std::map<QString, Entry> targets{
+        {"datafiles", FuzzDataFiles}, {"names", FuzzNames}, {"picture", FuzzPicture}};
+    return targets;
+}
+
+} // namespace
+
+class TestFuzzInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storedInputs_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("file");
+        for (const auto &[target, entry] : Targets()) {
+            const QDir seeds(QStringLiteral(TIRILO_FUZZ_INPUTS "/corpus/") + target);
+            QVERIFY2(!seeds.isEmpty(QDir::Files), qPrintable("no seeds for " + target));
+            for (const QString &kind : {"corpus", "regressions"}) {
+                const QDir folder(QStringLiteral(TIRILO_FUZZ_INPUTS "/") + kind + "/" + target);
+                for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+                    QTest::newRow(qPrintable(kind + "/" + target + "/" + name))
+                        << target << folder.filePath(name);
+            }
+        }
+    }
+    void storedInputs()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, file);
+        QFile input(file);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        const QByteArray bytes = input.readAll();
+        // The entry aborts with the broken promise when the input still finds a fault.
+        Targets().at(target)(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                             std::size_t(bytes.size()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFuzzInputs)
+#include "tst_fuzzinputs.moc"
