@@ -42,9 +42,7 @@ public:
 
     std::size_t size() const
     {
-        struct stat info
-        {
-        };
+        struct stat info = {};
         if (::fstat(fd, &info) != 0)
             throw FileError(ErrorText(errno));
         if (S_ISDIR(info.st_mode))
