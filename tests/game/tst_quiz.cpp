@@ -34,7 +34,6 @@ private slots:
     void onePlayerAsksEveryBirdOnce()
     {
         WindowSession session;
-        TfTL &window = session.window;
         TfTLProbe &p = session.p;
         ModalBoxes boxes;
         std::set<int> asked;
@@ -69,7 +68,6 @@ private slots:
     void twoPlayersTakeTurns()
     {
         WindowSession session;
-        TfTL &window = session.window;
         TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.choose("mSettingsPlayers2");
@@ -105,7 +103,6 @@ private slots:
     void judging()
     {
         WindowSession session;
-        TfTL &window = session.window;
         TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.click("btStart");
@@ -148,7 +145,6 @@ private slots:
         QFETCH(QString, score);
         QLocale::setDefault(locale);
         WindowSession session;
-        TfTL &window = session.window;
         TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.choose("mSettingsLevel3");
@@ -227,10 +223,8 @@ private slots:
 
     void levelWithoutBirdsStartsNoQuiz()
     {
-        BirdFolder folder({{"Amsel", "Amsel", "Blackbird", "Blackbird", "12", ""}});
-        TfTL window;
-        window.show();
-        TfTLProbe p(window);
+        WindowSession session({{"Amsel", "Amsel", "Blackbird", "Blackbird", "12", ""}});
+        TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.choose("mSettingsLevelX");
         p.click("btStart");
@@ -244,7 +238,6 @@ private slots:
     void otherCaptionsDoNothing()
     {
         WindowSession session;
-        TfTL &window = session.window;
         TfTLProbe &p = session.p;
         p.button("btStart")->setText("start");
         p.click("btStart");

@@ -202,7 +202,6 @@ private slots:
     void newQuizDuringAQuestion()
     {
         WindowSession session;
-        TfTL &window = session.window;
         TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.choose("mSettingsPlayers2");
