@@ -79,6 +79,9 @@ private:
     void stopSlideShow();
     void endSlideShow();
     void enableTimer();
+    // The player, level and language submenus, which a running show locks.
+    void setShowLockedMenusEnabled(bool enabled);
+    void closeShowControls();
 
     QTimer *tiTL = nullptr;
     QStringListModel *answers = nullptr; // the items of cobBirds

@@ -15,8 +15,7 @@ const QString ShowEnded = QStringLiteral("Ende der Diashow");
 void TfTL::mFileSlideshowClick(QObject *)
 {
     mFileNew->trigger();
-    for (QMenu *menu : {mSettingsPlayers, mSettingsLevel, mSettingsLanguage})
-        SetMenuEnabled(menu, false);
+    setShowLockedMenusEnabled(false);
     questionTotal = static_cast<std::int32_t>(levelBirds.size()) - 1;
     asked1 = 0;
     stSlide->clear();
@@ -64,6 +63,18 @@ void TfTL::endSlideShow()
     tiTL->stop();
     QMessageBox::information(this, ShowEnded,
                              QStringLiteral("Alle Vogelbilder (dieser Gruppe) wurden angezeigt"));
+    closeShowControls();
+}
+
+void TfTL::setShowLockedMenusEnabled(bool enabled)
+{
+    for (QMenu *menu : {mSettingsPlayers, mSettingsLevel, mSettingsLanguage})
+        SetMenuEnabled(menu, enabled);
+}
+
+// Both ends of a show leave the same controls: its heading, name and pause button hidden, btStart disabled.
+void TfTL::closeShowControls()
+{
     stSlide->hide();
     edSlide->hide();
     btStart->setEnabled(false);
@@ -85,10 +96,6 @@ void TfTL::stopSlideShow()
 {
     tiTL->stop();
     QMessageBox::information(this, ShowEnded, QStringLiteral("Die Diashow wurde vom Benutzer abgebrochen"));
-    for (QMenu *menu : {mSettingsPlayers, mSettingsLevel, mSettingsLanguage})
-        SetMenuEnabled(menu, true);
-    stSlide->hide();
-    edSlide->hide();
-    btStart->setEnabled(false);
-    btPause->hide();
+    setShowLockedMenusEnabled(true);
+    closeShowControls();
 }

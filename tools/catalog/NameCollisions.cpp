@@ -2,6 +2,7 @@
 
 #include "BirdFiles.h"
 #include "BirdNames.h"
+#include "BirdSource.h"
 
 #include <map>
 #include <set>
@@ -37,7 +38,7 @@ std::vector<ListVariant> VariantsFor(char level, bool german)
 void CollisionsInLanguage(std::vector<std::string> &findings, const char *file, const TTLRecords &birds,
                           bool german)
 {
-    for (const char level : std::string_view("1234X")) {
+    for (const char level : LevelCodes) {
         std::set<std::pair<int, int>> reported;
         for (const ListVariant &variant : VariantsFor(level, german)) {
             std::map<std::string, int> firstWithName;
