@@ -1,5 +1,8 @@
 #include "ErrorBox.h"
 
+#include "ErrorDetails.h"
+
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -8,12 +11,15 @@
 
 namespace {
 
-void ShowErrorBox(QWidget *parent, const QString &message)
+void ShowErrorBox(QWidget *parent, const QString &message, const QString &details = {})
 {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                     QMessageBox::Ok | QMessageBox::Abort, parent);
     box.setObjectName("errorBox");
+    box.setInformativeText(details);
     box.setDefaultButton(QMessageBox::Ok);
+    // Qt's German "Abbrechen" reads as "close this box", but the button ends the program.
+    box.button(QMessageBox::Abort)->setText(QStringLiteral("Programm beenden"));
     if (box.exec() == QMessageBox::Abort)
         std::_Exit(EXIT_FAILURE);
 }
@@ -27,7 +33,7 @@ void RunGuarded(QWidget *parent, const std::function<void()> &action)
     try {
         action();
     } catch (const std::exception &error) {
-        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+        ShowErrorBox(parent, QString::fromUtf8(error.what()), ErrorDetails(error));
     } catch (...) {
         ShowErrorBox(parent, QStringLiteral("Unbekannter Fehler"));
     }

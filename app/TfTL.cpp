@@ -8,6 +8,7 @@
 #include "LevelSelection.h"
 #include "MenuItems.h"
 #include "PicturePath.h"
+#include "ReturnClicksButton.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -68,7 +69,13 @@ TfTL::~TfTL()
 
 void TfTL::applyFixedLayout()
 {
+    // The caption "-" only says "separator"; Qt would draw it beside the line.
     MenuItem1->setSeparator(true);
+    MenuItem1->setText(QString());
+    mFileNew->setShortcut(QKeySequence::New);
+    mFileExit->setShortcut(QKeySequence::Quit);
+    mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    new ReturnClicksButton(btStart, {cobBirds, btStart});
     SetBackground(edName1, Aqua);
     for (QWidget *text : {static_cast<QWidget *>(stQuiz), static_cast<QWidget *>(stSlide)})
         SetTextFont(text, true);

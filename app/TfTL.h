@@ -82,6 +82,8 @@ private:
     // The player, level and language submenus, which a running show locks.
     void setShowLockedMenusEnabled(bool enabled);
     void closeShowControls();
+    // Stops the timer and hides the show's heading, name and pause button, without a word.
+    void endShowQuietly();
 
     QTimer *tiTL = nullptr;
     QStringListModel *answers = nullptr; // the items of cobBirds

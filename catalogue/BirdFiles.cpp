@@ -27,10 +27,10 @@ class ReadOnlyFile
 {
 public:
     explicit ReadOnlyFile(const std::filesystem::path &path)
-        : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+        : path(path), fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
     {
         if (fd < 0)
-            throw FileError(ErrorText(errno));
+            fail(errno);
     }
     ~ReadOnlyFile()
     {
@@ -44,9 +44,9 @@ public:
     {
         struct stat info = {};
         if (::fstat(fd, &info) != 0)
-            throw FileError(ErrorText(errno));
+            fail(errno);
         if (S_ISDIR(info.st_mode))
-            throw FileError(ErrorText(EISDIR));
+            fail(EISDIR);
         return static_cast<std::size_t>(info.st_size);
     }
 
@@ -57,15 +57,18 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
-                throw FileError(ErrorText(errno));
+                fail(errno);
             if (got == 0)
-                throw FileError("Read beyond end of file");
+                throw FileError("Read beyond end of file", path);
             into += got;
             count -= static_cast<std::size_t>(got);
         }
     }
 
 private:
+    [[noreturn]] void fail(int code) const { throw FileError(ErrorText(code), path); }
+
+    std::filesystem::path path;
     int fd;
 };
 

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <stdexcept>
 
-// The input/output error of reading a data file; what() is the text the user sees.
+// The input/output error of reading a data file; what() is the text the user sees, file the path it concerns.
 class FileError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    FileError(const std::string &message, std::filesystem::path file)
+        : std::runtime_error(message), file(std::move(file))
+    {
+    }
+    const std::filesystem::path file;
 };
 
 inline constexpr const char *GermanDataFile = "tirilo.dat";

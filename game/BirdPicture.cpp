@@ -98,7 +98,7 @@ bool DecodeInto(const unsigned char *data, std::size_t size, QImage &image, std:
 
 [[noreturn]] void CannotOpen(const std::string &path)
 {
-    throw PictureError(PictureError::Kind::CannotOpen, "Unable to open file \"" + path + "\"");
+    throw PictureError(PictureError::Kind::CannotOpen, "Unable to open file \"" + path + "\"", path);
 }
 
 } // namespace
@@ -127,7 +127,7 @@ QImage LoadBirdPicture(const std::string &path)
     }
     if (std::size_t(info.st_size) > MaxPictureFileBytes) {
         ::close(fd);
-        throw PictureError(PictureError::Kind::BadData, "JPEG error");
+        throw PictureError(PictureError::Kind::BadData, "JPEG error", path);
     }
     std::vector<unsigned char> bytes(std::size_t(info.st_size));
     std::size_t done = 0;
@@ -141,5 +141,9 @@ QImage LoadBirdPicture(const std::string &path)
     }
     ::close(fd);
     bytes.resize(done);
-    return DecodeJpeg(bytes.data(), bytes.size());
+    try {
+        return DecodeJpeg(bytes.data(), bytes.size());
+    } catch (const PictureError &error) {
+        throw PictureError(error.kind, error.what(), path);
+    }
 }

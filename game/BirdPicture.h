@@ -6,13 +6,18 @@
 #include <stdexcept>
 #include <string>
 
-// A picture that cannot be shown; what() is the text the user sees.
+// A picture that cannot be shown; what() is the text the user sees, path the file it concerns (empty when
+// only bytes were decoded).
 class PictureError : public std::runtime_error
 {
 public:
     enum class Kind { CannotOpen, BadData };
-    PictureError(Kind kind, const std::string &message) : std::runtime_error(message), kind(kind) {}
+    PictureError(Kind kind, const std::string &message, std::string path = {})
+        : std::runtime_error(message), kind(kind), path(std::move(path))
+    {
+    }
     const Kind kind;
+    const std::string path;
 };
 
 // The largest picture decoded, in pixels and in file bytes: beyond that a file fails like bad data instead

@@ -2,9 +2,11 @@
 #include "TfTL.h"
 
 #include "BirdDraw.h"
+#include "BirdFiles.h"
 #include "BirdNames.h"
 #include "BirdPicture.h"
 #include "Colours.h"
+#include "ErrorDetails.h"
 #include "MenuItems.h"
 #include "ScoreText.h"
 
@@ -47,12 +49,23 @@ void TfTL::setTurn(bool player1)
 
 void TfTL::startQuiz()
 {
+    if (birdsGer.empty() && birdsEng.empty()) {
+        QMessageBox::information(
+            this, QStringLiteral("Tirilo"),
+            QStringLiteral("Es wurden keine Vögel geladen: Die Dateien „%1“ und „%2“ im Ordner „%3“ fehlen "
+                           "oder sind leer.\n\n%4")
+                .arg(QString::fromLatin1(GermanDataFile), QString::fromLatin1(EnglishDataFile), DataFolder(),
+                     SampleBirdsHint()));
+        return;
+    }
     if (BirdCount(levelBirds) == 0) {
         QMessageBox::information(this, QStringLiteral("Tirilo"),
                                  QStringLiteral("Die gewählte Gruppe enthält keine Vögel. "
                                                 "Bitte eine andere Gruppe wählen."));
         return;
     }
+    // A show that goes on after "Neuer Quiz" would step through the quiz's picture and counters.
+    endShowQuietly();
     SetMenuEnabled(mSettings, false);
     questionTotal = BirdCount(levelBirds);
     asked1 = asked2 = right1 = right2 = 0;
@@ -87,6 +100,8 @@ void TfTL::askQuestion()
     edAnswer->clear();
     edAnswer2->clear();
     btStart->setText(QStringLiteral("Antwort"));
+    // Typing a name's first letters finds it, and Return answers.
+    cobBirds->setFocus();
 }
 
 void TfTL::judgeAnswer()

@@ -75,9 +75,15 @@ void TfTL::setShowLockedMenusEnabled(bool enabled)
 // Both ends of a show leave the same controls: its heading, name and pause button hidden, btStart disabled.
 void TfTL::closeShowControls()
 {
+    endShowQuietly();
+    btStart->setEnabled(false);
+}
+
+void TfTL::endShowQuietly()
+{
+    tiTL->stop();
     stSlide->hide();
     edSlide->hide();
-    btStart->setEnabled(false);
     btPause->hide();
 }
 

@@ -201,6 +201,8 @@ private slots:
             p.click("btStart");
             if (boxes.seen().size() > before && boxes.seen().back().text == message) {
                 ++failures;
+                // Beside the message, the box names the picture the user has to replace.
+                QVERIFY(boxes.seen().back().informativeText.contains("„./pics/Gruenfink.jpg“"));
                 QCOMPARE(p.label("stQuiz")->text(), heading);
                 QCOMPARE(p.asked1() + p.asked2(), asked);
                 QCOMPARE(p.player1sTurn(), turn);

@@ -178,6 +178,48 @@ private slots:
         QVERIFY(!p->button("btPause")->isVisible());
     }
 
+    // "Start" of a quiz under a show that goes on after "Neuer Quiz" ends the show first, without a box: the
+    // picture in view stays the bird that is judged, and btStart stays usable to the quiz's end.
+    void quizStartedUnderAShow_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("show running") << false;
+        QTest::newRow("show paused") << true;
+    }
+    void quizStartedUnderAShow()
+    {
+        QFETCH(bool, paused);
+        pauseAfter = paused ? 1 : 0;
+        p->choose("mFileSlideshow");
+        p->timer()->setInterval(Fast);
+        QTRY_VERIFY(!slides.empty());
+        p->choose("mFileNew");
+        QVERIFY(p->button("btPause")->isVisible()); // "Neuer Quiz" alone leaves the show going
+        p->click("btStart");
+        QVERIFY(!p->timer()->isActive());
+        for (const char *control : {"stSlide", "edSlide", "btPause"})
+            QVERIFY(!p->get<QWidget>(control)->isVisible());
+        QVERIFY(boxes->seen().empty());
+
+        for (int question = 1; question <= 4; ++question) {
+            const qint64 picture = p->label("imBird")->pixmap().cacheKey();
+            const int bird = p->currentBird();
+            QTest::qWait(5 * Fast); // a show still stepping would have replaced the picture by now
+            QCOMPARE(p->label("imBird")->pixmap().cacheKey(), picture);
+            QCOMPARE(p->currentBird(), bird);
+            QCOMPARE(p->label("stQuiz")->text(), QString("QUIZ: Vogel %1 / 4").arg(question));
+            QVERIFY(p->button("btStart")->isEnabled());
+            p->answer(p->rightAnswer());
+            p->click("btStart");
+            if (question < 4)
+                p->click("btStart");
+        }
+        QVERIFY(boxes->waitFor(1));
+        QCOMPARE(boxes->seen()[0].title, QString("Ende dieses Quizes"));
+        QCOMPARE(p->edit("edScore1")->text(), QString("100 %"));
+        QCOMPARE(boxes->seen().size(), std::size_t(1));
+    }
+
     void nameOptionDuringTheShow()
     {
         pauseAfter = 1;

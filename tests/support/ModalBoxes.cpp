@@ -17,7 +17,10 @@ void ModalBoxes::closeOpenBox()
     if (!box || !box->isVisible() || box->property("seenByTest").toBool())
         return;
     box->setProperty("seenByTest", true);
-    boxes.push_back({box->windowTitle(), box->text()});
+    QStringList captions;
+    for (QAbstractButton *each : box->buttons())
+        captions << each->text();
+    boxes.push_back({box->windowTitle(), box->text(), box->informativeText(), captions});
     QAbstractButton *button = box->button(answer);
     if (!button)
         button = box->buttons().value(0);

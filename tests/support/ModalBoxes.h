@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <vector>
@@ -16,6 +17,8 @@ public:
     {
         QString title;
         QString text;
+        QString informativeText;
+        QStringList buttons; // their captions, in the box's order
     };
 
     explicit ModalBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok);

@@ -6,6 +6,8 @@
 #include "WindowSession.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QTest>
 
@@ -66,7 +68,7 @@ private slots:
         QTest::addColumn<int>("fontPixels");
         QTest::addColumn<bool>("bold");
         QTest::newRow("imBird") << "imBird" << QRect(10, 10, 400, 400) << 0 << false;
-        QTest::newRow("stQuiz") << "stQuiz" << QRect(424, 10, 225, 21) << 17 << true;
+        QTest::newRow("stQuiz") << "stQuiz" << QRect(424, 10, 288, 21) << 17 << true;
         QTest::newRow("edName1") << "edName1" << QRect(424, 56, 188, 31) << 17 << false;
         QTest::newRow("edScore1") << "edScore1" << QRect(624, 56, 88, 31) << 17 << false;
         QTest::newRow("edName2") << "edName2" << QRect(424, 96, 188, 31) << 17 << false;
@@ -74,7 +76,7 @@ private slots:
         QTest::newRow("cobBirds") << "cobBirds" << QRect(424, 152, 288, 31) << 17 << false;
         QTest::newRow("edAnswer") << "edAnswer" << QRect(424, 200, 288, 31) << 17 << false;
         QTest::newRow("edAnswer2") << "edAnswer2" << QRect(424, 240, 288, 31) << 17 << false;
-        QTest::newRow("stSlide") << "stSlide" << QRect(424, 304, 225, 21) << 17 << true;
+        QTest::newRow("stSlide") << "stSlide" << QRect(424, 304, 288, 21) << 17 << true;
         QTest::newRow("edSlide") << "edSlide" << QRect(424, 336, 288, 31) << 17 << false;
         QTest::newRow("btPause") << "btPause" << QRect(512, 379, 94, 31) << 0 << false;
         QTest::newRow("btStart") << "btStart" << QRect(618, 379, 94, 31) << 0 << false;
@@ -231,17 +233,72 @@ private slots:
         QVERIFY(boxes.seen().empty());
     }
 
+    // Both headings show their longest texts whole, measured with their own fonts.
+    void headingsShowWholeText_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quiz") << "stQuiz"
+                              << "QUIZ: Vogel 100 / 100";
+        QTest::newRow("slide show") << "stSlide"
+                                    << "DIASHOW: Vogel 100 / 100";
+    }
+    void headingsShowWholeText()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, text);
+        WindowSession session;
+        auto *label = session.p.get<QLabel>(qPrintable(heading));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width());
+    }
+
+    void separatorIsALineAlone()
+    {
+        WindowSession session;
+        QAction *separator = session.p.action("MenuItem1");
+        QVERIFY(separator->isSeparator());
+        QCOMPARE(separator->text(), QString());
+    }
+
+    // The usual shortcuts stand beside their items and choose them from the keyboard.
+    void shortcuts()
+    {
+        WindowSession session;
+        TfTL &window = session.window;
+        TfTLProbe &p = session.p;
+        QCOMPARE(p.action("mFileNew")->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(p.action("mFileExit")->shortcut(), QKeySequence(QKeySequence::Quit));
+        QCOMPARE(p.action("mHelpHelp")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ModalBoxes boxes;
+        p.click("btStart");
+        QTest::keySequence(&window, QKeySequence::New);
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+        QTest::keySequence(&window, QKeySequence::HelpContents);
+        QVERIFY(boxes.waitFor(1));
+        QCOMPARE(boxes.seen()[0].title, QString("\"Tirilo\" Hilfe"));
+        QTest::keySequence(&window, QKeySequence::Quit);
+        QVERIFY(!window.isVisible());
+    }
+
     void failedStartUp_data()
     {
         QTest::addColumn<QString>("missing");
         QTest::addColumn<int>("germanLength");
-        QTest::newRow("without tirilo.dat") << "tirilo.dat" << 0;
-        QTest::newRow("without avikon.dat") << "avikon.dat" << 7;
+        QTest::addColumn<QString>("atStart");
+        QTest::newRow("without tirilo.dat")
+            << "tirilo.dat" << 0
+            << "Es wurden keine Vögel geladen: Die Dateien „tirilo.dat“ und „avikon.dat“";
+        QTest::newRow("without avikon.dat")
+            << "avikon.dat" << 7
+            << "Die gewählte Gruppe enthält keine Vögel. Bitte eine andere Gruppe wählen.";
     }
     void failedStartUp()
     {
         QFETCH(QString, missing);
         QFETCH(int, germanLength);
+        QFETCH(QString, atStart);
         BirdFolder folder(GardenBirds());
         QFile::remove(missing);
         ModalBoxes boxes;
@@ -251,6 +308,13 @@ private slots:
         QCOMPARE(boxes.seen().size(), std::size_t(1));
         QCOMPARE(boxes.seen()[0].title, QCoreApplication::applicationName());
         QCOMPARE(boxes.seen()[0].text, QString("File not found"));
+        // Beside the message: the file, the folder it was looked for in, and where the sample birds are.
+        const QString details = boxes.seen()[0].informativeText;
+        QVERIFY2(details.contains("„" + missing + "“"), qPrintable(details));
+        QVERIFY2(details.contains("„" + QDir::toNativeSeparators(QDir::currentPath()) + "“"),
+                 qPrintable(details));
+        QVERIFY2(details.contains("Beispielvögel"), qPrintable(details));
+        QCOMPARE(boxes.seen()[0].buttons, (QStringList{"OK", "Programm beenden"}));
         QCOMPARE(int(p.birdsGer().size()), germanLength);
         QVERIFY(p.birdsEng().empty());
         QCOMPARE(p.players(), 0);
@@ -269,7 +333,11 @@ private slots:
         QCOMPARE(p.items(), QStringList{"-Keine Antwort-"});
         p.click("btStart");
         QVERIFY(boxes.waitFor(2));
+        QVERIFY2(boxes.seen()[1].text.startsWith(atStart), qPrintable(boxes.seen()[1].text));
+        if (germanLength == 0)
+            QVERIFY(boxes.seen()[1].text.contains(QDir::toNativeSeparators(QDir::currentPath())));
         QVERIFY(p.menuEnabled("mSettings"));
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
     }
 };
 

@@ -72,7 +72,7 @@ BirdCatalogues ReadBirdCatalogues(const fs::path &folder)
         try {
             *records = ReadBirdFile(folder / file);
         } catch (const FileError &error) {
-            throw FileError((folder / file).string() + ": " + error.what());
+            throw FileError((folder / file).string() + ": " + error.what(), error.file);
         }
     }
     return catalogues;

@@ -1,0 +1,80 @@
+// A quiz played from the keyboard alone: the focus waits in the answer list, Return answers and asks again.
+#include "ModalBoxes.h"
+#include "TfTLProbe.h"
+#include "WindowSession.h"
+
+#include <QApplication>
+#include <QTest>
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        session = std::make_unique<WindowSession>();
+        p = &session->p;
+        session->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&session->window));
+    }
+    void cleanup() { session.reset(); }
+
+    void returnAnswersAndAsksAgain_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+    }
+    void returnAnswersAndAsksAgain()
+    {
+        QFETCH(int, key);
+        ModalBoxes boxes;
+        p->button("btStart")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); // "Start" on the focused button
+        QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
+        QCOMPARE(QApplication::focusWidget(), p->list());
+
+        for (int question = 1; question <= 4; ++question) {
+            QCOMPARE(QApplication::focusWidget(), p->list());
+            // Typing a name's first letters finds it.
+            QTest::keyClicks(QApplication::focusWidget(), p->rightAnswer().left(6));
+            QCOMPARE(p->list()->currentText(), p->rightAnswer());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QCOMPARE(p->edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
+            if (question < 4) {
+                QCOMPARE(p->button("btStart")->text(), QString("Frage"));
+                QTest::qWait(600); // the list's type-ahead forgets the letters typed before
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
+            }
+        }
+        QVERIFY(boxes.waitFor(1));
+        QCOMPARE(p->edit("edScore1")->text(), QString("100 %"));
+        // The quiz is over and btStart disabled: Return does nothing more.
+        QTest::keyClick(p->list(), Qt::Key(key));
+        QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
+        QCOMPARE(boxes.seen().size(), std::size_t(1));
+    }
+
+    // With the list's popup open, Return chooses the highlighted name and answers nothing yet.
+    void returnInTheOpenPopupOnlyChooses()
+    {
+        p->click("btStart");
+        p->list()->showPopup();
+        QWidget *popup = p->list()->view();
+        QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(p->list()->currentIndex(), 1);
+        QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
+        QCOMPARE(p->edit("edAnswer")->text(), QString());
+    }
+
+private:
+    std::unique_ptr<WindowSession> session;
+    TfTLProbe *p = nullptr;
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
