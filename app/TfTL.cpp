@@ -4,12 +4,12 @@
 #include "BirdFiles.h"
 #include "Colours.h"
 #include "ErrorBox.h"
-#include "HandlerBinding.h"
 #include "LevelSelection.h"
 #include "MenuItems.h"
 #include "PicturePath.h"
 #include "ReturnClicksButton.h"
 
+#include <QActionGroup>
 #include <QImage>
 #include <QPixmap>
 #include <QStringListModel>
@@ -42,6 +42,24 @@ std::uint32_t TickCount()
         std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
+// The platform's key for a standard command, or the usual one where a platform names none (Qt gives no
+// key for Quit outside a desktop session's theme).
+QKeySequence StandardShortcut(QKeySequence::StandardKey command, const QKeySequence &usual)
+{
+    const QKeySequence platform(command);
+    return platform.isEmpty() ? usual : platform;
+}
+
+QActionGroup *Group(QObject *parent, std::initializer_list<std::pair<QAction *, QVariant>> items)
+{
+    auto *group = new QActionGroup(parent);
+    for (const auto &[item, value] : items) {
+        item->setData(value);
+        group->addAction(item);
+    }
+    return group;
+}
+
 } // namespace
 
 TfTL::TfTL(QWidget *parent) : QMainWindow(parent)
@@ -56,9 +74,9 @@ TfTL::TfTL(QWidget *parent) : QMainWindow(parent)
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
-    tiTL->setInterval(1500);
+    tiTL->setInterval(settings.intervalMs);
     bindHandlers();
-    RunGuarded(this, [this] { FormCreate(this); });
+    RunGuarded(this, [this] { FormCreate(); });
 }
 
 TfTL::~TfTL()
@@ -72,9 +90,9 @@ void TfTL::applyFixedLayout()
     // The caption "-" only says "separator"; Qt would draw it beside the line.
     MenuItem1->setSeparator(true);
     MenuItem1->setText(QString());
-    mFileNew->setShortcut(QKeySequence::New);
-    mFileExit->setShortcut(QKeySequence::Quit);
-    mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    mFileNew->setShortcut(StandardShortcut(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
+    mFileExit->setShortcut(StandardShortcut(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    mHelpHelp->setShortcut(StandardShortcut(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     new ReturnClicksButton(btStart, {cobBirds, btStart});
     SetBackground(edName1, Aqua);
     for (QWidget *text : {static_cast<QWidget *>(stQuiz), static_cast<QWidget *>(stSlide)})
@@ -91,51 +109,67 @@ void TfTL::applyFixedLayout()
     move(263, 152);
 }
 
-void TfTL::bindHandlers()
+void TfTL::onChosen(QAction *item, const std::function<void()> &handler)
 {
-#define TIRILO_BIND(handler) BindHandler(this, QStringLiteral(#handler), [this](QObject *s) { handler(s); })
-    TIRILO_BIND(mFileNewClick);
-    TIRILO_BIND(mFileSlideshowClick);
-    TIRILO_BIND(mFileExitClick);
-    TIRILO_BIND(mSettingsPlayers1Click);
-    TIRILO_BIND(mSettingsPlayers2Click);
-    TIRILO_BIND(mSettingsLevel1Click);
-    TIRILO_BIND(mSettingsLevel2Click);
-    TIRILO_BIND(mSettingsLevel3Click);
-    TIRILO_BIND(mSettingsLevel4Click);
-    TIRILO_BIND(mSettingsLevelXClick);
-    TIRILO_BIND(mSettingsLanguageGerClick);
-    TIRILO_BIND(mSettingsLanguageEngClick);
-    TIRILO_BIND(mSettingsShortNamesClick);
-    TIRILO_BIND(mSettingsShortNamesEngClick);
-    TIRILO_BIND(mSettingsSlideshow1Click);
-    TIRILO_BIND(mSettingsSlideshow2Click);
-    TIRILO_BIND(mSettingsSlideshow3Click);
-    TIRILO_BIND(mSettingsSlideshow4Click);
-    TIRILO_BIND(mHelpHelpClick);
-    TIRILO_BIND(mHelpAboutClick);
-    TIRILO_BIND(btStartClick);
-    TIRILO_BIND(btPauseClick);
-    TIRILO_BIND(tiTLTimer);
-#undef TIRILO_BIND
+    // Qt delivers a click of an item inside a disabled submenu, and a shortcut of one; a user could not
+    // choose such an item, so nothing happens.
+    if (IsReachable(item))
+        RunGuarded(this, handler);
+    drawSettings();
 }
 
-void TfTL::FormCreate(QObject *)
+void TfTL::onGroupChosen(QActionGroup *group, void (TfTL::*handler)(QAction *))
 {
-    birdsGer.clear();
-    birdsEng.clear();
+    connect(group, &QActionGroup::triggered, this,
+            [this, handler](QAction *item) { onChosen(item, [=, this] { (this->*handler)(item); }); });
+}
+
+void TfTL::bindHandlers()
+{
+    const auto bind = [this](QAction *item, void (TfTL::*handler)()) {
+        connect(item, &QAction::triggered, this,
+                [=, this] { onChosen(item, [=, this] { (this->*handler)(); }); });
+    };
+    bind(mFileNew, &TfTL::mFileNewClick);
+    bind(mFileSlideshow, &TfTL::mFileSlideshowClick);
+    bind(mFileExit, &TfTL::mFileExitClick);
+    onGroupChosen(Group(this, {{mSettingsPlayers1, 1}, {mSettingsPlayers2, 2}}),
+                  &TfTL::mSettingsPlayersClick);
+    onGroupChosen(Group(this, {{mSettingsLevel1, QChar('1')},
+                               {mSettingsLevel2, QChar('2')},
+                               {mSettingsLevel3, QChar('3')},
+                               {mSettingsLevel4, QChar('4')},
+                               {mSettingsLevelX, QChar('X')}}),
+                  &TfTL::mSettingsLevelClick);
+    onGroupChosen(Group(this, {{mSettingsLanguageGer, true}, {mSettingsLanguageEng, false}}),
+                  &TfTL::mSettingsLanguageClick);
+    bind(mSettingsShortNames, &TfTL::mSettingsShortNamesClick);
+    bind(mSettingsShortNamesEng, &TfTL::mSettingsShortNamesEngClick);
+    onGroupChosen(Group(this, {{mSettingsSlideshow1, 1000},
+                               {mSettingsSlideshow2, 1500},
+                               {mSettingsSlideshow3, 2000},
+                               {mSettingsSlideshow4, 3000}}),
+                  &TfTL::mSettingsSlideshowClick);
+    bind(mHelpHelp, &TfTL::mHelpHelpClick);
+    bind(mHelpAbout, &TfTL::mHelpAboutClick);
+    connect(btStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btStartClick(); }); });
+    connect(btPause, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btPauseClick(); }); });
+    connect(tiTL, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { tiTLTimer(); }); });
+}
+
+void TfTL::FormCreate()
+{
+    catalogues = {};
     levelBirds.clear();
     shown.clear();
-    LoadBirdFiles(birdsGer, birdsEng);
-    players = 1;
-    level = '2';
-    language = "ger";
-    selectLevel(birdsGer);
-    random.seed(TickCount());
+    LoadBirdFiles(catalogues.german, catalogues.english);
+    settings.setDefaults();
+    selectLevel();
+    quiz.seed(TickCount());
     mFileNew->trigger();
 }
 
-void TfTL::mFileNewClick(QObject *)
+void TfTL::mFileNewClick()
 {
     std::fill(shown.begin(), shown.end(), false);
     stQuiz->setText(QString());
@@ -143,38 +177,35 @@ void TfTL::mFileNewClick(QObject *)
         box->clear();
     cobBirds->setCurrentIndex(0);
     imBird->clear();
-    for (QMenu *menu : {mSettings, mSettingsPlayers, mSettingsLevel, mSettingsLanguage})
-        SetMenuEnabled(menu, true);
-    btStart->setText(QStringLiteral("Start"));
+    SetMenuEnabled(mSettings, true);
+    setShowLockedMenusEnabled(true);
+    drawPhase(Phase::Start);
     btStart->setEnabled(true);
 }
 
-void TfTL::mFileExitClick(QObject *)
+void TfTL::mFileExitClick()
 {
     close();
 }
 
-NameOptions TfTL::nameOptions() const
+void TfTL::drawPhase(Phase next)
 {
-    NameOptions options;
-    options.german = mSettingsLanguageGer->isChecked();
-    options.english = mSettingsLanguageEng->isChecked();
-    options.shortNames = mSettingsShortNames->isChecked();
-    options.level1 = mSettingsLevel1->isChecked();
-    options.level2 = mSettingsLevel2->isChecked();
-    options.simplifiedEnglish = mSettingsShortNamesEng->isChecked();
-    return options;
+    phase = next;
+    static const QString captions[] = {QStringLiteral("Start"), QStringLiteral("Frage"),
+                                       QStringLiteral("Antwort"), QStringLiteral("Stop")};
+    btStart->setText(captions[int(next)]);
 }
 
-void TfTL::selectLevel(const TTLRecords &source)
+void TfTL::selectLevel()
 {
-    SelectLevel(source, level, levelBirds, shown);
+    SelectLevel(settings.germanCatalogue() ? catalogues.german : catalogues.english, settings.level,
+                levelBirds, shown);
     fillAnswerList();
 }
 
 void TfTL::fillAnswerList()
 {
-    const std::vector<std::string> items = AnswerListItems(levelBirds, nameOptions());
+    const std::vector<std::string> items = AnswerListItems(levelBirds, settings.nameOptions());
     QStringList texts;
     texts.reserve(qsizetype(items.size()));
     for (const std::string &item : items)
@@ -185,7 +216,7 @@ void TfTL::fillAnswerList()
 
 std::string TfTL::pictureFileName(int index) const
 {
-    return PictureFileName(levelBirds, index, nameOptions(), birdsGer, birdsEng);
+    return PictureFileName(levelBirds, index, settings.nameOptions(), catalogues.german, catalogues.english);
 }
 
 void TfTL::showPicture(QImage picture)

@@ -1,22 +1,27 @@
 #pragma once
 
-#include "NameOptions.h"
+#include "BirdCatalogues.h"
+#include "Phase.h"
+#include "Quiz.h"
+#include "Settings.h"
+#include "SlideShow.h"
 #include "TTLRecord.h"
 #include "ui_TfTL.h"
 
 #include <QMainWindow>
 
-#include <cstdint>
-#include <random>
+#include <functional>
 #include <string>
 
+class QActionGroup;
 class QImage;
 class QStringListModel;
 class QTimer;
 struct TfTLProbe;
 
 // The one main window: its components (from TfTL.ui, each under its own name), the handlers of their events
-// and every state field of a run. Building it runs FormCreate, as starting the program does.
+// and the state of a run. The handlers hand plain values to the rules (Settings, Quiz, SlideShow) and draw
+// what these decided. Building it runs FormCreate, as starting the program does.
 class TfTL : public QMainWindow, private Ui::TfTL
 {
     Q_OBJECT
@@ -25,45 +30,52 @@ public:
     explicit TfTL(QWidget *parent = nullptr);
     ~TfTL() override;
 
-    // Event handlers, bound to their components by name; each ignores the component that raised the event.
-    void FormCreate(QObject *Sender);
-    void mFileNewClick(QObject *Sender);
-    void mFileSlideshowClick(QObject *Sender);
-    void mFileExitClick(QObject *Sender);
-    void mSettingsPlayers1Click(QObject *Sender);
-    void mSettingsPlayers2Click(QObject *Sender);
-    void mSettingsLevel1Click(QObject *Sender);
-    void mSettingsLevel2Click(QObject *Sender);
-    void mSettingsLevel3Click(QObject *Sender);
-    void mSettingsLevel4Click(QObject *Sender);
-    void mSettingsLevelXClick(QObject *Sender);
-    void mSettingsLanguageGerClick(QObject *Sender);
-    void mSettingsLanguageEngClick(QObject *Sender);
-    void mSettingsShortNamesClick(QObject *Sender);
-    void mSettingsShortNamesEngClick(QObject *Sender);
-    void mSettingsSlideshow1Click(QObject *Sender);
-    void mSettingsSlideshow2Click(QObject *Sender);
-    void mSettingsSlideshow3Click(QObject *Sender);
-    void mSettingsSlideshow4Click(QObject *Sender);
-    void mHelpHelpClick(QObject *Sender);
-    void mHelpAboutClick(QObject *Sender);
-    void btStartClick(QObject *Sender);
-    void btPauseClick(QObject *Sender);
-    void tiTLTimer(QObject *Sender);
+    // Loads both catalogues, sets the defaults, selects level 2 and runs the New-quiz reset.
+    void FormCreate();
+    // "Neuer Quiz": abandons a quiz, clears the window's texts and picture, makes the settings available.
+    void mFileNewClick();
+    // "Vogel-Diashow": starts the slide show of the level's birds afresh.
+    void mFileSlideshowClick();
+    // "Verlassen": closes the window, which ends the program.
+    void mFileExitClick();
+    // The items of "Anzahl der Spieler" (mSettingsPlayers1, mSettingsPlayers2): item carries the count.
+    void mSettingsPlayersClick(QAction *item);
+    // The items of "Schwierigkeitsgrad" (mSettingsLevel1 to mSettingsLevel4, mSettingsLevelX): item carries
+    // the level code.
+    void mSettingsLevelClick(QAction *item);
+    // The items of "Sprache für Vögelnamen" (mSettingsLanguageGer, mSettingsLanguageEng).
+    void mSettingsLanguageClick(QAction *item);
+    // "Vögel-Kurznamen" and "Vereinfachte engl. Namen" on or off; the answer list is refilled.
+    void mSettingsShortNamesClick();
+    void mSettingsShortNamesEngClick();
+    // The items of "Diashow Zeitintervall" (mSettingsSlideshow1 to mSettingsSlideshow4): item carries the
+    // interval in milliseconds.
+    void mSettingsSlideshowClick(QAction *item);
+    // The help and about boxes.
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+    // The start button: starts a quiz, asks, judges, or stops a slide show, as its phase says.
+    void btStartClick();
+    // Pauses or continues the slide show.
+    void btPauseClick();
+    // One step of the slide show.
+    void tiTLTimer();
 
 private:
     friend struct TfTLProbe;
 
-    void bindHandlers();
     void applyFixedLayout();
+    void bindHandlers();
+    // Runs handler for a click on item, guarded, only while a user could choose item; then redraws the marks,
+    // which Qt may have flipped.
+    void onChosen(QAction *item, const std::function<void()> &handler);
+    void onGroupChosen(QActionGroup *group, void (TfTL::*handler)(QAction *));
+    void drawSettings();
+    void drawPhase(Phase next);
 
-    // Settings as the menu's check marks give them at this moment.
-    NameOptions nameOptions() const;
-    // Picks the level's birds from source and refills the answer list.
-    void selectLevel(const TTLRecords &source);
+    // Picks the level's birds from the catalogue the language chooses and refills the answer list.
+    void selectLevel();
     void fillAnswerList();
-    void chooseLevel(QAction *item, char code, bool shortNamesAvailable);
-    void chooseInterval(QAction *item, int milliseconds);
     std::string pictureFileName(int index) const;
     void showPicture(QImage picture);
 
@@ -72,36 +84,25 @@ private:
     void askQuestion();
     void judgeAnswer();
     void endQuiz();
-    bool isPlayer1sTurn() const;
-    void setTurn(bool player1);
+    void drawTurn();
 
     // The slide show.
     void stopSlideShow();
     void endSlideShow();
-    void enableTimer();
-    // The player, level and language submenus, which a running show locks.
+    void showSlide(int bird);
+    void drawShowControls();
     void setShowLockedMenusEnabled(bool enabled);
-    void closeShowControls();
-    // Stops the timer and hides the show's heading, name and pause button, without a word.
-    void endShowQuietly();
 
     QTimer *tiTL = nullptr;
     QStringListModel *answers = nullptr; // the items of cobBirds
 
-    std::int32_t players = 0;
-    std::int32_t questionTotal = 0;
-    std::int32_t asked1 = 0;
-    std::int32_t asked2 = 0;
-    std::int32_t right1 = 0;
-    std::int32_t right2 = 0;
-    std::int32_t currentBird = 0;
-    char level = '\0';
-    std::string language;
-    TTLRecords birdsGer;
-    TTLRecords birdsEng;
+    Settings settings;
+    Quiz quiz;
+    SlideShow slideShow;
+    Phase phase = Phase::Start;
+    BirdCatalogues catalogues;
     TTLRecords levelBirds;
     TTLBooleans shown;
-    std::mt19937 random;
 };
 
 // The program's main window, set before FormCreate runs and cleared when the window goes.

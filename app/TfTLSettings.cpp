@@ -1,4 +1,4 @@
-// The handlers of the menus "Einstellungen" and "Hilfe".
+// The handlers of the menus "Einstellungen" and "Hilfe", and the check marks drawn from the settings.
 #include "TfTL.h"
 
 #include "Version.h"
@@ -6,130 +6,67 @@
 #include <QMessageBox>
 #include <QTimer>
 
-namespace {
-
-// Sets the mark of chosen and clears the others', in the order given.
-void MarkOnly(QAction *chosen, std::initializer_list<QAction *> group)
+void TfTL::drawSettings()
 {
-    for (QAction *item : group)
-        item->setChecked(item == chosen);
+    mSettingsPlayers1->setChecked(settings.playersItem == 1);
+    mSettingsPlayers2->setChecked(settings.playersItem == 2);
+    for (QAction *item :
+         {mSettingsLevel1, mSettingsLevel2, mSettingsLevel3, mSettingsLevel4, mSettingsLevelX})
+        item->setChecked(item->data().toChar() == QLatin1Char(settings.levelItem));
+    mSettingsLanguageGer->setChecked(settings.germanItem);
+    mSettingsLanguageEng->setChecked(!settings.germanItem);
+    mSettingsShortNames->setChecked(settings.shortNames);
+    mSettingsShortNames->setEnabled(settings.shortNamesAvailable);
+    mSettingsShortNamesEng->setChecked(settings.simplifiedEnglish);
+    for (QAction *item : {mSettingsSlideshow1, mSettingsSlideshow2, mSettingsSlideshow3, mSettingsSlideshow4})
+        item->setChecked(item->data().toInt() == settings.intervalMs);
+    edName2->setEnabled(settings.playersItem == 2);
+    edScore2->setEnabled(settings.playersItem == 2);
 }
 
-} // namespace
-
-void TfTL::mSettingsPlayers1Click(QObject *)
+void TfTL::mSettingsPlayersClick(QAction *item)
 {
-    MarkOnly(mSettingsPlayers1, {mSettingsPlayers1, mSettingsPlayers2});
-    edName2->setEnabled(false);
-    edScore2->setEnabled(false);
-    players = 1;
+    settings.choosePlayers(item->data().toInt());
 }
 
-void TfTL::mSettingsPlayers2Click(QObject *)
+void TfTL::mSettingsLevelClick(QAction *item)
 {
-    MarkOnly(mSettingsPlayers2, {mSettingsPlayers1, mSettingsPlayers2});
-    edName2->setEnabled(true);
-    edScore2->setEnabled(true);
-    players = 2;
+    if (settings.chooseLevel(item->data().toChar().toLatin1())) {
+        // The marks go first: the answer list reads how names are written from them.
+        drawSettings();
+        selectLevel();
+    }
 }
 
-void TfTL::chooseLevel(QAction *item, char code, bool shortNamesAvailable)
+void TfTL::mSettingsLanguageClick(QAction *item)
 {
-    if (item->isChecked())
-        return;
-    MarkOnly(item, {mSettingsLevel1, mSettingsLevel2, mSettingsLevel3, mSettingsLevel4, mSettingsLevelX});
-    if (!shortNamesAvailable)
-        mSettingsShortNames->setChecked(false);
-    mSettingsShortNames->setEnabled(shortNamesAvailable);
-    level = code;
-    // The field, not the marks, chooses the catalogue: after a failed start it is neither "ger" nor "eng".
-    selectLevel(language == "ger" ? birdsGer : birdsEng);
+    if (settings.chooseLanguage(item->data().toBool())) {
+        drawSettings();
+        selectLevel();
+    }
 }
 
-void TfTL::mSettingsLevel1Click(QObject *)
+void TfTL::mSettingsShortNamesClick()
 {
-    chooseLevel(mSettingsLevel1, '1', true);
-}
-
-void TfTL::mSettingsLevel2Click(QObject *)
-{
-    chooseLevel(mSettingsLevel2, '2', true);
-}
-
-void TfTL::mSettingsLevel3Click(QObject *)
-{
-    chooseLevel(mSettingsLevel3, '3', false);
-}
-
-void TfTL::mSettingsLevel4Click(QObject *)
-{
-    chooseLevel(mSettingsLevel4, '4', false);
-}
-
-void TfTL::mSettingsLevelXClick(QObject *)
-{
-    chooseLevel(mSettingsLevelX, 'X', false);
-}
-
-void TfTL::mSettingsLanguageGerClick(QObject *)
-{
-    if (mSettingsLanguageGer->isChecked())
-        return;
-    MarkOnly(mSettingsLanguageGer, {mSettingsLanguageGer, mSettingsLanguageEng});
-    language = "ger";
-    selectLevel(birdsGer);
-}
-
-void TfTL::mSettingsLanguageEngClick(QObject *)
-{
-    if (mSettingsLanguageEng->isChecked())
-        return;
-    MarkOnly(mSettingsLanguageEng, {mSettingsLanguageGer, mSettingsLanguageEng});
-    language = "eng";
-    selectLevel(birdsEng);
-}
-
-void TfTL::mSettingsShortNamesClick(QObject *)
-{
-    mSettingsShortNames->setChecked(!mSettingsShortNames->isChecked());
+    settings.toggleShortNames();
     fillAnswerList();
 }
 
-void TfTL::mSettingsShortNamesEngClick(QObject *)
+void TfTL::mSettingsShortNamesEngClick()
 {
-    mSettingsShortNamesEng->setChecked(!mSettingsShortNamesEng->isChecked());
+    settings.toggleSimplifiedEnglish();
     fillAnswerList();
 }
 
-void TfTL::chooseInterval(QAction *item, int milliseconds)
+void TfTL::mSettingsSlideshowClick(QAction *item)
 {
-    MarkOnly(item, {mSettingsSlideshow1, mSettingsSlideshow2, mSettingsSlideshow3, mSettingsSlideshow4});
+    settings.chooseInterval(item->data().toInt());
     // QTimer restarts its countdown on every setInterval, even to the same value; only a new value may.
-    if (tiTL->interval() != milliseconds)
-        tiTL->setInterval(milliseconds);
+    if (tiTL->interval() != settings.intervalMs)
+        tiTL->setInterval(settings.intervalMs);
 }
 
-void TfTL::mSettingsSlideshow1Click(QObject *)
-{
-    chooseInterval(mSettingsSlideshow1, 1000);
-}
-
-void TfTL::mSettingsSlideshow2Click(QObject *)
-{
-    chooseInterval(mSettingsSlideshow2, 1500);
-}
-
-void TfTL::mSettingsSlideshow3Click(QObject *)
-{
-    chooseInterval(mSettingsSlideshow3, 2000);
-}
-
-void TfTL::mSettingsSlideshow4Click(QObject *)
-{
-    chooseInterval(mSettingsSlideshow4, 3000);
-}
-
-void TfTL::mHelpHelpClick(QObject *)
+void TfTL::mHelpHelpClick()
 {
     const QString text =
         QStringLiteral("Anzahl der Spieler, Spache (für die Vögelnamen) und Level wählen. "
@@ -140,7 +77,7 @@ void TfTL::mHelpHelpClick(QObject *)
     QMessageBox::information(this, QStringLiteral("\"Tirilo\" Hilfe"), text);
 }
 
-void TfTL::mHelpAboutClick(QObject *)
+void TfTL::mHelpAboutClick()
 {
     const QString text = QStringLiteral("Tirilo für 2 Spieler.\r\n") +
                          QStringLiteral("Quiz mit 120 Vögelbildern; Vögelnamen auf Deutsch oder Englisch. "

@@ -184,7 +184,7 @@ void Nothing() {}
 
 void AddMenuHandlers()
 {
-    Add("FormCreate", 10, Defaults, [] { window->FormCreate(window); });
+    Add("FormCreate", 10, Defaults, [] { window->FormCreate(); });
     Add(
         "mFileNewClick", 50, [] { QuizAt("Antwort"); }, [] { Choose("mFileNew"); });
     Add("mFileSlideshowClick", 30, Defaults, [] { Choose("mFileSlideshow"); });

@@ -237,16 +237,6 @@ private slots:
         QCOMPARE(p.label("stQuiz")->text(), QString());
     }
 
-    void otherCaptionsDoNothing()
-    {
-        WindowSession session;
-        TfTLProbe &p = session.p;
-        p.button("btStart")->setText("start");
-        p.click("btStart");
-        QCOMPARE(p.label("stQuiz")->text(), QString());
-        QCOMPARE(p.button("btStart")->text(), QString("start"));
-    }
-
     // Names are shown as UTF-8; a stored byte that is not UTF-8 must still be judged right when chosen.
     void invalidUtf8NameIsJudgedRight()
     {

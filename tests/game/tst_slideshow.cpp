@@ -262,7 +262,7 @@ private slots:
         p->choose("mSettingsLevelX");
         p->choose("mFileSlideshow");
         p->timer()->setInterval(Fast);
-        QCOMPARE(p->questionTotal(), -1);
+        QCOMPARE(p->slideTotal(), -1);
         QVERIFY(boxes->waitFor(1));
         QCOMPARE(boxes->seen()[0].text, QString("Alle Vogelbilder (dieser Gruppe) wurden angezeigt"));
         QVERIFY(p->label("imBird")->pixmap().isNull());

@@ -149,7 +149,7 @@ private slots:
         p.choose("mFileSlideshow");
         QVERIFY(boxes.waitFor(1));
         QCOMPARE(boxes.seen()[0].text, QString("Alle Vogelbilder (dieser Gruppe) wurden angezeigt"));
-        QCOMPARE(p.asked1(), slides + 1);
+        QCOMPARE(p.slide(), slides + 1);
         QCOMPARE(p.label("imBird")->text(), lastSlideText);
         QCOMPARE(p.label("imBird")->pixmap().isNull(), !lastSlideText.isEmpty());
     }
@@ -206,7 +206,7 @@ private slots:
         p.choose("mSettingsLanguageEng");
         p.timer()->setInterval(1);
         p.choose("mFileSlideshow");
-        QVERIFY(QTest::qWaitFor([&] { return p.asked1() >= 50; }));
+        QVERIFY(QTest::qWaitFor([&] { return p.slide() >= 50; }));
         p.click("btStart");
         QVERIFY(boxes.waitFor(2));
         QCOMPARE(boxes.seen()[1].text, QString("Die Diashow wurde vom Benutzer abgebrochen"));

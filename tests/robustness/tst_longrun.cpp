@@ -50,7 +50,7 @@ private slots:
         for (int show = 1; show <= Shows; ++show) {
             p.choose("mFileSlideshow");
             QVERIFY(boxes.waitFor(std::size_t(show), 60000));
-            QCOMPARE(p.asked1(), Birds + 1);
+            QCOMPARE(p.slide(), Birds + 1);
             if (show == 1)
                 afterFirstHundred = ResidentKiB();
         }

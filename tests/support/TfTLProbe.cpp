@@ -27,7 +27,7 @@ bool TfTLProbe::player1sTurn() const
 
 QString TfTLProbe::rightAnswer() const
 {
-    return QString::fromStdString(DisplayName(w.levelBirds, w.currentBird, w.nameOptions()));
+    return QString::fromStdString(DisplayName(w.levelBirds, w.quiz.currentBird, w.settings.nameOptions()));
 }
 
 void TfTLProbe::answer(const QString &text) const

@@ -42,20 +42,23 @@ struct TfTLProbe
     // Picks the item with this text in the answer list, as a user would.
     void answer(const QString &text) const;
 
-    int players() const { return w.players; }
-    int questionTotal() const { return w.questionTotal; }
-    int asked1() const { return w.asked1; }
-    int asked2() const { return w.asked2; }
-    int right1() const { return w.right1; }
-    int right2() const { return w.right2; }
-    int currentBird() const { return w.currentBird; }
-    char level() const { return w.level; }
-    const std::string &language() const { return w.language; }
-    const TTLRecords &birdsGer() const { return w.birdsGer; }
-    const TTLRecords &birdsEng() const { return w.birdsEng; }
+    int players() const { return w.settings.players; }
+    int questionTotal() const { return w.quiz.questionTotal; }
+    int asked1() const { return w.quiz.asked1; }
+    int asked2() const { return w.quiz.asked2; }
+    int right1() const { return w.quiz.right1; }
+    int right2() const { return w.quiz.right2; }
+    int currentBird() const { return w.quiz.currentBird; }
+    // The slide show's bird on view (past the last after its end) and its number of slides.
+    int slide() const { return w.slideShow.position; }
+    int slideTotal() const { return w.slideShow.total; }
+    char level() const { return w.settings.level; }
+    const std::string &language() const { return w.settings.language; }
+    const TTLRecords &birdsGer() const { return w.catalogues.german; }
+    const TTLRecords &birdsEng() const { return w.catalogues.english; }
     const TTLRecords &levelBirds() const { return w.levelBirds; }
     const TTLBooleans &shown() const { return w.shown; }
-    void seed(unsigned value) const { w.random.seed(value); }
+    void seed(unsigned value) const { w.quiz.seed(value); }
 
     TfTL &w;
 };

@@ -180,7 +180,7 @@ private slots:
         p.click("btPause");
         QVERIFY(boxes.waitFor(3)); // the steps run to the show's end
         QCOMPARE(boxes.seen()[2].title, QString("Ende der Diashow"));
-        QCOMPARE(p.asked1(), 5);
+        QCOMPARE(p.slide(), 5);
         p.choose("mFileExit");
         QVERIFY(!window.isVisible());
     }
@@ -266,19 +266,26 @@ private slots:
         WindowSession session;
         TfTL &window = session.window;
         TfTLProbe &p = session.p;
-        QCOMPARE(p.action("mFileNew")->shortcut(), QKeySequence(QKeySequence::New));
-        QCOMPARE(p.action("mFileExit")->shortcut(), QKeySequence(QKeySequence::Quit));
-        QCOMPARE(p.action("mHelpHelp")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        for (auto [item, command] : {std::pair{"mFileNew", QKeySequence::New},
+                                     {"mFileExit", QKeySequence::Quit},
+                                     {"mHelpHelp", QKeySequence::HelpContents}}) {
+            const QKeySequence standard(command);
+            QVERIFY(!p.action(item)->shortcut().isEmpty());
+            if (!standard.isEmpty())
+                QCOMPARE(p.action(item)->shortcut(), standard);
+        }
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         ModalBoxes boxes;
         p.click("btStart");
-        QTest::keySequence(&window, QKeySequence::New);
+        QTest::keySequence(&window, p.action("mFileNew")->shortcut());
         QCOMPARE(p.button("btStart")->text(), QString("Start"));
-        QTest::keySequence(&window, QKeySequence::HelpContents);
+        QTest::keySequence(&window, p.action("mHelpHelp")->shortcut());
         QVERIFY(boxes.waitFor(1));
         QCOMPARE(boxes.seen()[0].title, QString("\"Tirilo\" Hilfe"));
-        QTest::keySequence(&window, QKeySequence::Quit);
+        window.activateWindow(); // the closed box leaves no window active on the offscreen platform
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, p.action("mFileExit")->shortcut());
         QVERIFY(!window.isVisible());
     }
 

@@ -1,16 +1,9 @@
 #pragma once
 
-#include "TTLRecord.h"
+#include "BirdCatalogues.h"
 
 #include <filesystem>
 #include <stdexcept>
-
-// The two catalogues of one quiz: the same birds in the same order, with German and with English names.
-struct BirdCatalogues
-{
-    TTLRecords german;
-    TTLRecords english;
-};
 
 // A data file that could not be written; what() names the file and the cause.
 class WriteError : public std::runtime_error

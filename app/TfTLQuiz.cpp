@@ -1,55 +1,52 @@
-// The quiz: the phases of btStart, questions, judging, scores and turns.
+// The start button and the quiz: the window hands the chosen answer to the rules and draws their verdict.
 #include "TfTL.h"
 
-#include "BirdDraw.h"
 #include "BirdFiles.h"
 #include "BirdNames.h"
 #include "BirdPicture.h"
 #include "Colours.h"
 #include "ErrorDetails.h"
 #include "MenuItems.h"
-#include "ScoreText.h"
 
 #include <QLocale>
 #include <QMessageBox>
 
 namespace {
 
-QString Score(int right, int asked)
+std::string DecimalSeparator()
 {
-    return QString::fromStdString(ScoreText(right, asked, QLocale().decimalPoint().toStdString()));
+    return QLocale().decimalPoint().toStdString();
 }
 
 } // namespace
 
-void TfTL::btStartClick(QObject *)
+void TfTL::btStartClick()
 {
-    const QString phase = btStart->text();
-    if (phase == QLatin1String("Start")) {
+    switch (phase) {
+    case Phase::Start:
         startQuiz();
-    } else if (phase == QLatin1String("Frage")) {
+        break;
+    case Phase::Question:
         askQuestion();
-    } else if (phase == QLatin1String("Antwort")) {
+        break;
+    case Phase::Answer:
         judgeAnswer();
-    } else if (phase == QLatin1String("Stop")) {
+        break;
+    case Phase::Stop:
         stopSlideShow();
+        break;
     }
 }
 
-bool TfTL::isPlayer1sTurn() const
+void TfTL::drawTurn()
 {
-    return Background(edName1) == Aqua;
-}
-
-void TfTL::setTurn(bool player1)
-{
-    SetBackground(edName1, player1 ? Aqua : QColor());
-    SetBackground(edName2, player1 ? QColor() : Aqua);
+    SetBackground(edName1, quiz.player1sTurn() ? Aqua : QColor());
+    SetBackground(edName2, quiz.player1sTurn() ? QColor() : Aqua);
 }
 
 void TfTL::startQuiz()
 {
-    if (birdsGer.empty() && birdsEng.empty()) {
+    if (catalogues.german.empty() && catalogues.english.empty()) {
         QMessageBox::information(
             this, QStringLiteral("Tirilo"),
             QStringLiteral("Es wurden keine Vögel geladen: Die Dateien „%1“ und „%2“ im Ordner „%3“ fehlen "
@@ -65,17 +62,16 @@ void TfTL::startQuiz()
         return;
     }
     // A show that goes on after "Neuer Quiz" would step through the quiz's picture and counters.
-    endShowQuietly();
-    SetMenuEnabled(mSettings, false);
-    questionTotal = BirdCount(levelBirds);
-    asked1 = asked2 = right1 = right2 = 0;
-    edScore1->clear();
-    if (players == 2) {
-        edScore2->clear();
-        if (questionTotal % 2 != 0)
-            --questionTotal;
+    if (slideShow.on()) {
+        slideShow.end();
+        drawShowControls();
     }
-    setTurn(true);
+    SetMenuEnabled(mSettings, false);
+    quiz.start(BirdCount(levelBirds), settings.players);
+    edScore1->clear();
+    if (settings.players == 2)
+        edScore2->clear();
+    drawTurn();
     askQuestion();
 }
 
@@ -83,36 +79,28 @@ void TfTL::startQuiz()
 // turn as they were, so nobody's score holds a question never seen. Its bird stays passed over.
 void TfTL::askQuestion()
 {
-    const std::optional<int> bird = DrawBird(shown, questionTotal, random);
+    const std::optional<int> bird = quiz.drawBird(shown);
     if (!bird) {
         endQuiz();
         return;
     }
-    currentBird = *bird;
-    shown[std::size_t(currentBird)] = true;
-    showPicture(LoadBirdPicture(pictureFileName(currentBird)));
-
-    if (players == 1 || isPlayer1sTurn())
-        ++asked1;
-    else
-        ++asked2;
-    stQuiz->setText(QStringLiteral("QUIZ: Vogel %1 / %2").arg(asked1 + asked2).arg(questionTotal));
+    showPicture(LoadBirdPicture(pictureFileName(*bird)));
+    quiz.countQuestion();
+    stQuiz->setText(QStringLiteral("QUIZ: Vogel %1 / %2").arg(quiz.questionNumber()).arg(quiz.questionTotal));
     edAnswer->clear();
     edAnswer2->clear();
-    btStart->setText(QStringLiteral("Antwort"));
+    drawPhase(Phase::Answer);
     // Typing a name's first letters finds it, and Return answers.
     cobBirds->setFocus();
 }
 
 void TfTL::judgeAnswer()
 {
-    // Both sides go through the same UTF-8 decoding, so bytes that are not valid UTF-8 cannot split them.
-    const QString rightName = QString::fromUtf8(DisplayName(levelBirds, currentBird, nameOptions()));
-    if (rightName == cobBirds->currentText()) {
-        if (isPlayer1sTurn())
-            ++right1;
-        else
-            ++right2;
+    // The right name goes through the same UTF-8 decoding as the list's items, so bytes that are not valid
+    // UTF-8 cannot tell them apart.
+    const QString rightName =
+        QString::fromUtf8(DisplayName(levelBirds, quiz.currentBird, settings.nameOptions()));
+    if (quiz.judge(cobBirds->currentText().toStdString(), rightName.toStdString())) {
         edAnswer->setText(QStringLiteral("Diese Antwort ist richtig!"));
         SetTextColour(edAnswer, Lime);
     } else {
@@ -120,16 +108,16 @@ void TfTL::judgeAnswer()
         SetTextColour(edAnswer, Red);
         edAnswer2->setText(QStringLiteral("Richtig: ") + rightName);
     }
-    edScore1->setText(Score(right1, asked1));
-    if (players == 2) {
-        if (asked2 != 0)
-            edScore2->setText(Score(right2, asked2));
-        setTurn(!isPlayer1sTurn());
+    edScore1->setText(QString::fromStdString(quiz.score1(DecimalSeparator())));
+    if (settings.players == 2) {
+        if (quiz.asked2 != 0)
+            edScore2->setText(QString::fromStdString(quiz.score2(DecimalSeparator())));
+        drawTurn();
     }
-    if (asked1 + asked2 < questionTotal)
-        btStart->setText(QStringLiteral("Frage"));
-    else
+    if (quiz.over())
         endQuiz();
+    else
+        drawPhase(Phase::Question);
 }
 
 void TfTL::endQuiz()

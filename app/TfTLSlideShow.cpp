@@ -12,41 +12,47 @@ namespace {
 const QString ShowEnded = QStringLiteral("Ende der Diashow");
 }
 
-void TfTL::mFileSlideshowClick(QObject *)
+void TfTL::mFileSlideshowClick()
 {
     mFileNew->trigger();
     setShowLockedMenusEnabled(false);
-    questionTotal = static_cast<std::int32_t>(levelBirds.size()) - 1;
-    asked1 = 0;
+    // An empty level counts -1 slides: its first step ends the show.
+    slideShow.start(static_cast<int>(levelBirds.size()) - 1);
     stSlide->clear();
     edSlide->clear();
-    stSlide->show();
-    edSlide->show();
-    btStart->setText(QStringLiteral("Stop"));
+    drawPhase(Phase::Stop);
     btStart->setEnabled(true);
-    btPause->setText(QStringLiteral("Pause"));
-    btPause->show();
-    enableTimer();
+    drawShowControls();
 }
 
-void TfTL::enableTimer()
+// The show's heading, name and pause button are on view while it is on; its timer runs while it runs.
+void TfTL::drawShowControls()
 {
-    // Enabling a running timer changes nothing; a stopped one starts a full interval afresh.
-    if (!tiTL->isActive())
+    stSlide->setVisible(slideShow.on());
+    edSlide->setVisible(slideShow.on());
+    btPause->setText(slideShow.paused() ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+    btPause->setVisible(slideShow.on());
+    // A running timer keeps its countdown; a stopped one starts a full interval afresh.
+    if (!slideShow.running())
+        tiTL->stop();
+    else if (!tiTL->isActive())
         tiTL->start();
 }
 
-void TfTL::tiTLTimer(QObject *)
+void TfTL::tiTLTimer()
 {
-    ++asked1;
-    // The level may have changed under a show that goes on after "Neuer Quiz": never step past its birds.
-    if (asked1 > questionTotal || asked1 > BirdCount(levelBirds)) {
+    const std::optional<int> bird = slideShow.step(BirdCount(levelBirds));
+    if (bird)
+        showSlide(*bird);
+    else
         endSlideShow();
-        return;
-    }
-    stSlide->setText(QStringLiteral("DIASHOW: Vogel %1 / %2").arg(asked1).arg(questionTotal));
-    edSlide->setText(QString::fromUtf8(DisplayName(levelBirds, asked1, nameOptions())));
-    const std::string path = pictureFileName(asked1);
+}
+
+void TfTL::showSlide(int bird)
+{
+    stSlide->setText(QStringLiteral("DIASHOW: Vogel %1 / %2").arg(bird).arg(slideShow.total));
+    edSlide->setText(QString::fromUtf8(DisplayName(levelBirds, bird, settings.nameOptions())));
+    const std::string path = pictureFileName(bird);
     try {
         showPicture(LoadBirdPicture(path));
     } catch (const PictureError &error) {
@@ -63,7 +69,8 @@ void TfTL::endSlideShow()
     tiTL->stop();
     QMessageBox::information(this, ShowEnded,
                              QStringLiteral("Alle Vogelbilder (dieser Gruppe) wurden angezeigt"));
-    closeShowControls();
+    drawShowControls();
+    btStart->setEnabled(false);
 }
 
 void TfTL::setShowLockedMenusEnabled(bool enabled)
@@ -72,36 +79,18 @@ void TfTL::setShowLockedMenusEnabled(bool enabled)
         SetMenuEnabled(menu, enabled);
 }
 
-// Both ends of a show leave the same controls: its heading, name and pause button hidden, btStart disabled.
-void TfTL::closeShowControls()
+void TfTL::btPauseClick()
 {
-    endShowQuietly();
-    btStart->setEnabled(false);
-}
-
-void TfTL::endShowQuietly()
-{
-    tiTL->stop();
-    stSlide->hide();
-    edSlide->hide();
-    btPause->hide();
-}
-
-void TfTL::btPauseClick(QObject *)
-{
-    if (btPause->text() == QLatin1String("Pause")) {
-        tiTL->stop();
-        btPause->setText(QStringLiteral("Weiter"));
-    } else {
-        btPause->setText(QStringLiteral("Pause"));
-        enableTimer();
-    }
+    slideShow.togglePause();
+    drawShowControls();
 }
 
 void TfTL::stopSlideShow()
 {
+    slideShow.end();
     tiTL->stop();
     QMessageBox::information(this, ShowEnded, QStringLiteral("Die Diashow wurde vom Benutzer abgebrochen"));
     setShowLockedMenusEnabled(true);
-    closeShowControls();
+    drawShowControls();
+    btStart->setEnabled(false);
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TTLRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+// The rules of one quiz: questions drawn at random among the level's birds, counted and judged for one or two
+// players who take turns, and the scores. It decides; the window shows what it decided.
+class Quiz
+{
+public:
+    // Seeds the draw, so that a run of draws can be replayed.
+    void seed(std::uint32_t value) { random.seed(value); }
+
+    // Begins a quiz of birdCount birds: counters zeroed, player 1's turn; with two players an odd count loses
+    // its last bird, so that both get as many questions.
+    void start(int birdCount, int players);
+
+    // Draws an open bird among 1 to questionTotal (bird 1 at least), marks it shown and makes it the current
+    // bird; none when every such bird has come up.
+    std::optional<int> drawBird(TTLBooleans &shown);
+
+    // Counts the current question for the player whose turn it is, once its picture is in view.
+    void countQuestion();
+
+    // Judges the chosen name against the bird's name, byte for byte; a right answer counts for the player
+    // whose turn it is. With two players the turn passes, right or wrong. Returns whether it was right.
+    bool judge(std::string_view chosen, std::string_view rightName);
+
+    // True once every question of the quiz has been answered.
+    bool over() const { return asked1 + asked2 >= questionTotal; }
+    bool player1sTurn() const { return player1ToAnswer; }
+    // The number of the question being asked, over both players.
+    int questionNumber() const { return asked1 + asked2; }
+    // Player 1's score text ("66,67 %"); player 2's, empty until player 2 has been asked.
+    std::string score1(const std::string &decimalSeparator) const;
+    std::string score2(const std::string &decimalSeparator) const;
+
+    int players = 1;
+    std::int32_t questionTotal = 0;
+    std::int32_t asked1 = 0;
+    std::int32_t asked2 = 0;
+    std::int32_t right1 = 0;
+    std::int32_t right2 = 0;
+    std::int32_t currentBird = 0;
+
+private:
+    bool player1ToAnswer = true;
+    std::mt19937 random;
+};
