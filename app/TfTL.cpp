@@ -94,6 +94,9 @@ void TfTL::applyFixedLayout()
     mFileExit->setShortcut(StandardShortcut(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     mHelpHelp->setShortcut(StandardShortcut(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     new ReturnClicksButton(btStart, {cobBirds, btStart});
+    // "Richtig: " and a long English name can outgrow the box; pointing at it shows the whole text.
+    for (QLineEdit *box : {edAnswer2, edSlide})
+        connect(box, &QLineEdit::textChanged, box, &QWidget::setToolTip);
     SetBackground(edName1, Aqua);
     for (QWidget *text : {static_cast<QWidget *>(stQuiz), static_cast<QWidget *>(stSlide)})
         SetTextFont(text, true);

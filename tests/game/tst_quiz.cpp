@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist falsch!"));
         QCOMPARE(TextColour(p.edit("edAnswer")), Red);
         QCOMPARE(p.edit("edAnswer2")->text(), "Richtig: " + p.rightAnswer());
+        QCOMPARE(p.edit("edAnswer2")->toolTip(), p.edit("edAnswer2")->text()); // whole, however long
         QCOMPARE(p.edit("edScore1")->text(), QString("50 %"));
 
         // The no-answer item is always wrong.
