@@ -285,6 +285,22 @@ private slots:
         }
     }
 
+    // The file's head is its only manual: every key must be explained there.
+    void headOfTheFileExplainsEveryKey()
+    {
+        std::ifstream file(DataDir + "/birds.marks");
+        QString head;
+        for (std::string line; std::getline(file, line) && (line.empty() || line.front() == '#');)
+            head += QString::fromStdString(line) + "\n";
+        for (const char *key : {"length=", "plan=", "setting=", "billshape=", "billsize=", "headsize=",
+                                "posture=", "tailshape=", "crestshape="})
+            QVERIFY2(head.contains(key), key);
+        // A colour key stands as a word of its own, maybe followed by its explanation in brackets.
+        for (const std::string &key : MarkKeys())
+            QVERIFY2(head.contains(QRegularExpression("[ (]" + QString::fromStdString(key) + "[ (\n]")),
+                     key.c_str());
+    }
+
     void everySampleBirdHasALength()
     {
         for (const BirdMarks &bird : ReadMarksFile(DataDir + "/birds.marks"))

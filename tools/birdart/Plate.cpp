@@ -14,7 +14,7 @@ namespace {
 // so lengths are compressed; birds of 70 cm and more fill the frame and smaller ones keep their ratios.
 double DrawnLength(double cm, int size)
 {
-    return size * 0.86 * std::pow(cm / 70.0, 0.6);
+    return size * 0.86 * std::pow(cm / 70.0, 0.55);
 }
 
 // Scales the model box bird into the picture so that the model's footY stands on the ground line, at
