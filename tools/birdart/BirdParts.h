@@ -19,6 +19,8 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
 void PaintHead(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours);
 // An eye of the given radius: iris, pupil and a highlight.
 void PaintEye(QPainter &painter, QPointF centre, double radius, const QColor &iris);
+// The coverts that show below a cocked tail, over the wing's tip, when marks gives them.
+void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks);
 // The far wing of a bird in flight, in shadow behind its body; nothing for other birds.
 void PaintFarWing(QPainter &painter, const BirdShape &shape, const Palette &colours);
 // The kinds of pattern: "streaks" (along the body), "spots" and "bars" (across the body).

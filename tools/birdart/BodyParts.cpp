@@ -30,17 +30,6 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         painter.fillPath(Band(shape.tailRoot, shape.tailTip, 0.8, 0.94, 200), marks.colour("tailband", {}));
     painter.restore();
     Outline(painter, shape.tail, colours.tail);
-    if (marks.has("undertail")) { // the coverts that show below a cocked tail
-        const QPointF along = shape.tailTip - shape.tailRoot;
-        QPointF under(-along.y(), along.x());
-        if (under.y() < 0)
-            under = -under;
-        under /= QLineF(QPointF(), under).length();
-        const double r = std::max(8.0, QLineF(QPointF(), along).length() * 0.35);
-        QPainterPath coverts;
-        coverts.addEllipse(shape.tailRoot + along * 0.2 + under * r * 0.5, r, r * 0.7);
-        FillShaded(painter, coverts, marks.colour("undertail", {}));
-    }
 }
 
 void PaintLegs(QPainter &painter, const BirdShape &shape, const Anatomy &anatomy, const Palette &colours)
@@ -92,12 +81,6 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     PaintPatterns(painter, breast, marks, "breast", axis);
     PaintPatterns(painter, shape.underparts.subtracted(breast), marks, "flank", axis);
     PaintPatterns(painter, shape.body.subtracted(shape.underparts), marks, "back", axis);
-    if (marks.has("flank") && shape.swims) { // a swimmer shows its flank above the water, below the wing
-        QPainterPath side;
-        side.addEllipse(QPointF(-body.width() * 0.06, body.height() * 0.22), body.width() * 0.4,
-                        body.height() * 0.3);
-        painter.fillPath(shape.bodyFrame.map(side), marks.colour("flank", {}));
-    }
     ShadeVolume(painter, shape.body);
     painter.restore();
     Outline(painter, shape.body, colours.back);
@@ -134,6 +117,15 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     ShadeVolume(painter, shape.wing);
     painter.restore();
     Outline(painter, shape.wing, colours.wings);
+    if (marks.has("flank") && shape.swims) { // a swimmer's flank feathers cover the lower half of its wing
+        const double l = shape.body.boundingRect().width() / 2, h = shape.body.boundingRect().height() / 2;
+        QPainterPath side;
+        side.addEllipse(QPointF(-l * 0.12, h * 0.3), l * 0.78, h * 0.5);
+        painter.save();
+        painter.setClipPath(shape.body);
+        FillShaded(painter, shape.bodyFrame.map(side), marks.colour("flank", {}));
+        painter.restore();
+    }
     if (marks.has("flankline")) { // a line of white feather edges along the wing's lower edge
         painter.save();
         painter.setClipPath(shape.body);
@@ -160,4 +152,19 @@ void PaintFarWing(QPainter &painter, const BirdShape &shape, const Palette &colo
                      colours.primaries.darker(125));
     painter.restore();
     Outline(painter, shape.farWing, colours.wings);
+}
+
+void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks)
+{
+    if (!marks.has("undertail"))
+        return;
+    const QPointF along = shape.tailTip - shape.tailRoot;
+    QPointF under(-along.y(), along.x());
+    if (under.y() < 0)
+        under = -under;
+    under /= QLineF(QPointF(), under).length();
+    const double r = shape.body.boundingRect().height() * 0.2;
+    QPainterPath coverts;
+    coverts.addEllipse(shape.tailRoot + along * 0.25 + under * r * 0.5, r * 1.1, r * 0.75);
+    FillShaded(painter, coverts.subtracted(shape.tail), marks.colour("undertail", {}));
 }

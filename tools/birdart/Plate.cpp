@@ -61,6 +61,7 @@ void PaintBird(QPainter &painter, const BirdMarks &marks, const Anatomy &anatomy
     PaintTail(painter, shape, marks, colours);
     PaintBody(painter, shape, marks, colours);
     PaintWing(painter, shape, marks, colours);
+    PaintUndertail(painter, shape, marks);
     PaintHead(painter, shape, marks, colours);
 }
 
