@@ -57,11 +57,6 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
         patch.addEllipse(s.headCentre + QPointF(-r * 0.45, r * 0.92), r * 0.48, r * 0.3);
         FillShaded(painter, patch, marks.colour("neckpatch", {}));
     }
-    if (marks.has("knob")) { // a swan's knob on top of the bill's base
-        QPainterPath knob;
-        knob.addEllipse(s.billBase + QPointF(r * 0.1, -r * 0.32), r * 0.34, r * 0.3);
-        FillShaded(painter, knob, marks.colour("knob", {}));
-    }
     if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
         QPainterPath hackles;
         for (int i = 0; i < 5; ++i) {
@@ -102,6 +97,12 @@ void PaintBill(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     FillShaded(painter, s.bill, colours.bill);
     Outline(painter, s.bill, colours.bill);
     Outline(painter, s.lowerBill, colours.bill);
+    if (marks.has("knob") && s.casque.isEmpty()) { // a swan's knob, on top of the bill's base
+        const double r = s.headRadius;
+        QPainterPath knob;
+        knob.addEllipse(s.billBase + QPointF(r * 0.12, -r * 0.42), r * 0.34, r * 0.3);
+        FillShaded(painter, knob, marks.colour("knob", {}));
+    }
 }
 
 } // namespace
