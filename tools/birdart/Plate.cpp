@@ -107,6 +107,10 @@ QImage PaintPlate(const BirdMarks &marks, int size)
     const QTransform placement = Placement(bounds, footY, stage.size, centreX, maxScale, stage.groundY);
     stage.left = placement.map(bounds.bottomLeft()).x();
     stage.right = placement.map(bounds.bottomRight()).x();
+    if (stage.post) { // the post stands under the feet, not under the tail hanging beside it
+        stage.left = placement.map(foot).x() - size * 0.05;
+        stage.right = placement.map(foot).x() + size * 0.05;
+    }
     stage.trunkX = anatomy.headDown ? placement.map(foot).x() : placement.map(shape.footAnchor).x() + 2;
     PaintBackdrop(painter, stage);
 

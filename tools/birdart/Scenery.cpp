@@ -119,8 +119,7 @@ void PaintBackdrop(QPainter &painter, const Stage &stage)
                    QColor("#55703a"));
             Water(painter, surface, 255);
             if (stage.post) {
-                const QRectF post(stage.left + (stage.right - stage.left) * 0.2, stage.groundY,
-                                  std::max(16.0, (stage.right - stage.left) * 0.45),
+                const QRectF post(stage.left, stage.groundY, stage.right - stage.left,
                                   size.height() - stage.groundY);
                 QLinearGradient wood(post.topLeft(), post.topRight());
                 wood.setColorAt(0, QColor("#5a4636"));
