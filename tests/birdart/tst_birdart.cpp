@@ -1,4 +1,4 @@
-// The field-mark file and the pictures drawn from it.
+// The pictures drawn from the field marks.
 #include "BirdFiles.h"
 #include "BirdMarks.h"
 #include "BirdPicture.h"
@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -68,6 +69,70 @@ void WriteDataFiles(const QString &folder, const std::vector<ListedBird> &birds)
     }
 }
 
+// The entry of the sample file named name.
+BirdMarks SampleBird(const std::string &name)
+{
+    for (const BirdMarks &bird : ReadMarksFile(DataDir + "/birds.marks"))
+        if (bird.name == name)
+            return bird;
+    throw std::runtime_error(name + " is not in the sample file");
+}
+
+BirdMarks OneBird(const std::string &text)
+{
+    return ParseMarks("Vogel\n" + text + "\n", "t.marks").front();
+}
+
+// The bird in one colour the backgrounds never show, so that its pixels can be counted.
+BirdMarks Silhouette(BirdMarks bird)
+{
+    const QColor magenta(255, 0, 255);
+    for (auto &[part, colour] : bird.colours)
+        colour = magenta;
+    for (const char *part : {"back", "crown", "bill", "legs", "eye", "primaries", "tail"})
+        bird.colours[part] = magenta;
+    return bird;
+}
+
+bool IsMagenta(QRgb p)
+{
+    return qRed(p) > 110 && qBlue(p) > 110 && qGreen(p) < 90 && std::abs(qRed(p) - qBlue(p)) < 40;
+}
+
+bool IsPureBlue(QRgb p)
+{
+    return qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 90;
+}
+
+// The bark brown of the branch a perched bird sits on.
+bool IsBranch(QRgb p)
+{
+    return qRed(p) > 60 && qRed(p) < 140 && qRed(p) - qGreen(p) > 15 && qGreen(p) - qBlue(p) > 12 &&
+           qBlue(p) < 80;
+}
+
+int Count(const QImage &image, bool (*matches)(QRgb))
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += matches(image.pixel(x, y));
+    return count;
+}
+
+// How often the pattern starts or ends going across (along x) and going down (along y).
+std::pair<int, int> PatternEdges(const QImage &image)
+{
+    int across = 0, down = 0;
+    for (int y = 0; y + 1 < image.height(); ++y)
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const bool here = IsPureBlue(image.pixel(x, y));
+            across += here != IsPureBlue(image.pixel(x + 1, y));
+            down += here != IsPureBlue(image.pixel(x, y + 1));
+        }
+    return {across, down};
+}
+
 } // namespace
 
 class BirdArtTest : public QObject
@@ -75,61 +140,6 @@ class BirdArtTest : public QObject
     Q_OBJECT
 
 private slots:
-    void readsAnEntry()
-    {
-        const auto birds = ParseMarks("# comment\n\nZilpzalp\n  plan=songbird setting=reeds\n"
-                                      "\tcrown=#6a6a40 eye=#111\n",
-                                      "t.marks");
-        QCOMPARE(birds.size(), std::size_t(1));
-        QCOMPARE(birds[0].name, std::string("Zilpzalp"));
-        QCOMPARE(birds[0].line, 3);
-        QCOMPARE(birds[0].setting, Setting::Reeds);
-        QCOMPARE(birds[0].colour("crown", {}), QColor(0x6a, 0x6a, 0x40));
-        QCOMPARE(birds[0].colour("eye", {}), QColor(0x11, 0x11, 0x11));
-        QVERIFY(!birds[0].has("back"));
-    }
-
-    void rejectsFaults_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
-        const QString head = "Amsel\n    plan=thrush\n";
-        QTest::newRow("unknown_body_plan") << "Amsel\n  plan=dragon\n"
-                                           << "t.marks:2: unknown body plan \"dragon\"";
-        QTest::newRow("colour_too_short") << head + "  back=#12345\n"
-                                          << "t.marks:3: malformed colour \"#12345\"";
-        QTest::newRow("colour_not_hex") << head + "  back=#gg0000\n"
-                                        << "t.marks:3: malformed colour \"#gg0000\"";
-        QTest::newRow("colour_by_name") << head + "  back=red\n"
-                                        << "t.marks:3: malformed colour \"red\"";
-        QTest::newRow("unknown_setting") << head + "  setting=moon\n"
-                                         << "t.marks:3: unknown setting \"moon\"";
-        QTest::newRow("unknown_part") << head + "  beak=#000\n"
-                                      << "t.marks:3: unknown mark \"beak\"";
-        QTest::newRow("no_equals") << head + "  back\n"
-                                   << "t.marks:3: \"back\" is not key=value";
-        QTest::newRow("key_twice") << head + "  back=#000 back=#111\n"
-                                   << "t.marks:3: \"back\" is given twice";
-        QTest::newRow("marks_before_name") << "  plan=thrush\n"
-                                           << "t.marks:1: field marks before the first bird";
-        QTest::newRow("bird_twice") << head + "Amsel\n  plan=thrush\n"
-                                    << "t.marks:3: \"Amsel\" is described twice";
-        QTest::newRow("no_plan") << "Amsel\n  back=#000\nStar\n  plan=songbird\n"
-                                 << "t.marks:1: \"Amsel\" has no plan";
-    }
-
-    void rejectsFaults()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        try {
-            ParseMarks(text.toStdString(), "t.marks");
-            QFAIL("no error");
-        } catch (const MarksError &error) {
-            QVERIFY2(QString::fromUtf8(error.what()).startsWith(message), error.what());
-        }
-    }
-
     void marksAndListNameTheSameBirds()
     {
         std::set<std::string> listed, described;
@@ -172,6 +182,142 @@ private slots:
             QFAIL("no error");
         } catch (const MarksError &error) {
             QVERIFY2(std::string(error.what()).find("\"Weißstorch\"") != std::string::npos, error.what());
+        }
+    }
+
+    // The look-alikes a learner tells apart by size first: the longer bird covers more of its picture.
+    void largerBirdCoversMorePixels_data()
+    {
+        QTest::addColumn<QString>("smaller");
+        QTest::addColumn<QString>("larger");
+        QTest::newRow("crow_raven") << "Rabenkrähe"
+                                    << "Kolkrabe";
+        QTest::newRow("long-eared_owl_eagle_owl") << "Waldohreule"
+                                                  << "Uhu";
+        QTest::newRow("sparrowhawk_goshawk") << "Sperber"
+                                             << "Habicht";
+        QTest::newRow("peregrine_goshawk") << "Wanderfalke"
+                                           << "Habicht";
+        QTest::newRow("song_mistle_thrush") << "Singdrossel"
+                                            << "Misteldrossel";
+        QTest::newRow("flycatcher_song_thrush") << "Grauschnäpper"
+                                                << "Singdrossel";
+        QTest::newRow("reed_warbler_nightingale") << "Teichrohrsänger"
+                                                  << "Nachtigall";
+        QTest::newRow("wren_blackbird") << "Zaunkönig"
+                                        << "Amsel";
+    }
+
+    void largerBirdCoversMorePixels()
+    {
+        QFETCH(QString, smaller);
+        QFETCH(QString, larger);
+        const BirdMarks small = SampleBird(smaller.toStdString()), large = SampleBird(larger.toStdString());
+        QVERIFY(small.length < large.length);
+        const int smallPixels = Count(PaintPlate(Silhouette(small)), IsMagenta);
+        const int largePixels = Count(PaintPlate(Silhouette(large)), IsMagenta);
+        QVERIFY2(smallPixels > 500 && largePixels > smallPixels * 1.15,
+                 qPrintable(QString("%1 against %2 pixels").arg(smallPixels).arg(largePixels)));
+    }
+
+    void theSameBirdLongerIsDrawnLarger()
+    {
+        const QString entry = "  length=%1 plan=thrush setting=ground";
+        const int small = Count(PaintPlate(Silhouette(OneBird(entry.arg(12).toStdString()))), IsMagenta);
+        const int large = Count(PaintPlate(Silhouette(OneBird(entry.arg(40).toStdString()))), IsMagenta);
+        QVERIFY2(large > small * 2, qPrintable(QString("%1 against %2 pixels").arg(small).arg(large)));
+    }
+
+    // Streaks run along the body, bars across it: on an upright bird streaks stand and bars lie.
+    void streaksRunAlongTheBodyAndBarsAcross()
+    {
+        const std::string bird =
+            "  length=40 plan=raptor posture=upright setting=sky crown=#fff back=#fff breast=#fff ";
+        const auto [streakAcross, streakDown] =
+            PatternEdges(PaintPlate(OneBird(bird + "breaststreaks=#00f")));
+        const auto [barAcross, barDown] = PatternEdges(PaintPlate(OneBird(bird + "breastbars=#00f")));
+        QVERIFY2(streakAcross > streakDown * 1.3,
+                 qPrintable(QString("%1 %2").arg(streakAcross).arg(streakDown)));
+        QVERIFY2(barDown > barAcross * 1.3, qPrintable(QString("%1 %2").arg(barAcross).arg(barDown)));
+    }
+
+    void patternsStayInTheirRegion_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("onBreast");
+        QTest::newRow("breast") << "breastspots" << true;
+        QTest::newRow("flank") << "flankspots" << false;
+        QTest::newRow("back") << "backspots" << false;
+    }
+
+    // The breast is the front of the underparts: spots there lie nearer the head than flank or back spots.
+    void patternsStayInTheirRegion()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, onBreast);
+        const std::string bird = "  length=25 plan=thrush setting=ground crown=#fff back=#fff breast=#fff ";
+        const QImage picture = PaintPlate(OneBird(bird + key.toStdString() + "=#00f"));
+        QVERIFY(Count(picture, IsPureBlue) > 30);
+        const QImage breast = PaintPlate(OneBird(bird + "breastspots=#00f"));
+        double x = 0, breastX = 0;
+        int n = 0, m = 0;
+        for (int py = 0; py < 400; ++py)
+            for (int px = 0; px < 400; ++px) {
+                if (IsPureBlue(picture.pixel(px, py)))
+                    x += px, ++n;
+                if (IsPureBlue(breast.pixel(px, py)))
+                    breastX += px, ++m;
+            }
+        QCOMPARE(x / n >= breastX / m - 1, onBreast);
+    }
+
+    void flightHasNoPerch()
+    {
+        const std::string bird = "  length=20 plan=songbird setting=branch";
+        QVERIFY(Count(PaintPlate(Silhouette(OneBird(bird))), IsBranch) > 2000);
+        const QImage flying = PaintPlate(Silhouette(OneBird(bird + " posture=flight")));
+        QCOMPARE(Count(flying, IsBranch), 0);
+        QVERIFY(Count(flying, IsMagenta) > 1000);
+    }
+
+    // Each bill shape, posture, tail and crest shape draws a bird of its own.
+    void everyShapeDrawsItsOwnBird_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("billshape") << "billshape"
+                                   << QStringList{"conical", "thin",   "decurved",  "hooked", "crossed",
+                                                  "heavy",   "dagger", "spatulate", "needle", "casque"};
+        QTest::newRow("posture") << "posture" << QStringList{"perched", "clinging", "headdown",
+                                                             "flight",  "swimming", "upright"};
+        QTest::newRow("tailshape") << "tailshape"
+                                   << QStringList{"square", "forked", "pointed", "rounded", "wedge"};
+        QTest::newRow("crestshape") << "crestshape" << QStringList{"swept", "short", "spike", "tuft", "fan"};
+    }
+
+    void everyShapeDrawsItsOwnBird()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, values);
+        std::vector<QImage> pictures;
+        for (const QString &value : values) {
+            const QImage picture = PaintPlate(
+                OneBird(("  length=30 plan=songbird crest=#000 " + key + "=" + value).toStdString()));
+            for (std::size_t i = 0; i < pictures.size(); ++i)
+                QVERIFY2(picture != pictures[i], qPrintable(value + " looks like " + values[int(i)]));
+            pictures.push_back(picture);
+        }
+    }
+
+    // Every colour the file can give shows somewhere on a bird that has a crest and a neck.
+    void everyMarkShowsOnThePicture()
+    {
+        const std::string base = "  length=60 plan=heron crest=#333 ";
+        const QImage plain = PaintPlate(OneBird(base));
+        for (const std::string &key : MarkKeys()) {
+            if (key == "crest")
+                continue;
+            QVERIFY2(PaintPlate(OneBird(base + key + "=#f0f")) != plain, key.c_str());
         }
     }
 

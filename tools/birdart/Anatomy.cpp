@@ -141,7 +141,7 @@ Anatomy Penguin()
     a.bodyLength = 170, a.bodyHeight = 96, a.tilt = 82, a.headRadius = 30, a.billLength = 36,
     a.billDepth = 12;
     a.billDroop = 8, a.tailLength = 16, a.tailDroop = 30, a.wingLength = 100, a.legLength = 12;
-    a.legWidth = 8, a.upright = true;
+    a.legWidth = 8, a.flipper = true;
     return a;
 }
 

@@ -2,9 +2,6 @@
 
 #include "BirdMarks.h"
 
-// How the end of a tail is cut.
-enum class TailShape { Square, Forked, Pointed, Rounded };
-
 // Proportions of a bird seen from its right side, in model units (a small songbird's body is 100 long).
 struct Anatomy
 {
@@ -13,16 +10,25 @@ struct Anatomy
     double headRadius = 24;
     double neckLength = 0, neckAngle = 55, neckWidth = 0, neckBend = 0; // bend > 0 arches the neck forward
     double billLength = 14, billDepth = 8, billHook = 0, billDroop = 0, billCurve = 0;
+    double billDecurve = 0; // > 0 bends the whole bill down along its length, as a curlew's
     bool flatBill = false;
+    bool crossedBill = false; // a crossbill's: the tips cross
+    bool casque = false;      // a hornbill's: a horn on top of the bill
     double tailLength = 44, tailWidth = 18, tailDroop = 12;
     TailShape tailShape = TailShape::Square;
     double wingLength = 82;
     double legLength = 24, legWidth = 3.5;
-    double eyeSize = 0.2; // radius as a share of the head's
-    bool swims = false;   // sits on water: no legs, lower body hidden
-    bool clings = false;  // woodpecker: upright, feet and tail against the trunk
-    bool upright = false; // penguin: flipper instead of folded wing
+    double eyeSize = 0.2;  // radius as a share of the head's
+    bool swims = false;    // sits on water: no legs, lower body hidden
+    bool clings = false;   // woodpecker: upright, feet and tail against the trunk
+    bool flipper = false;  // penguin: flipper instead of folded wing
+    bool flies = false;    // wings spread, legs tucked in
+    bool headDown = false; // on a trunk with the head down, as a nuthatch
 };
 
 // The proportions of a body plan.
 Anatomy AnatomyOf(BodyPlan plan);
+// The proportions of a bird: its plan's, changed by the bill, tail, posture and sizes its entry gives.
+Anatomy AnatomyFor(const BirdMarks &marks);
+// The bird's length from bill tip to tail tip in model units, as the field guides' length is measured.
+double ModelLength(const Anatomy &anatomy);

@@ -1,56 +1,14 @@
 #include "BirdMarks.h"
 
+#include "MarkNames.h"
+
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 namespace {
-
-const std::map<std::string_view, BodyPlan> &PlanNames()
-{
-    static const std::map<std::string_view, BodyPlan> names{{"songbird", BodyPlan::Songbird},
-                                                            {"wren", BodyPlan::Wren},
-                                                            {"thrush", BodyPlan::Thrush},
-                                                            {"finch", BodyPlan::Finch},
-                                                            {"tit", BodyPlan::Tit},
-                                                            {"crow", BodyPlan::Crow},
-                                                            {"swallow", BodyPlan::Swallow},
-                                                            {"kingfisher", BodyPlan::Kingfisher},
-                                                            {"woodpecker", BodyPlan::Woodpecker},
-                                                            {"duck", BodyPlan::Duck},
-                                                            {"goose", BodyPlan::Goose},
-                                                            {"swan", BodyPlan::Swan},
-                                                            {"grebe", BodyPlan::Grebe},
-                                                            {"rail", BodyPlan::Rail},
-                                                            {"heron", BodyPlan::Heron},
-                                                            {"stork", BodyPlan::Stork},
-                                                            {"raptor", BodyPlan::Raptor},
-                                                            {"falcon", BodyPlan::Falcon},
-                                                            {"owl", BodyPlan::Owl},
-                                                            {"gull", BodyPlan::Gull},
-                                                            {"tern", BodyPlan::Tern},
-                                                            {"wader", BodyPlan::Wader},
-                                                            {"plover", BodyPlan::Plover},
-                                                            {"pigeon", BodyPlan::Pigeon},
-                                                            {"gamebird", BodyPlan::Gamebird},
-                                                            {"parrot", BodyPlan::Parrot},
-                                                            {"toucan", BodyPlan::Toucan},
-                                                            {"penguin", BodyPlan::Penguin},
-                                                            {"flamingo", BodyPlan::Flamingo},
-                                                            {"ratite", BodyPlan::Ratite},
-                                                            {"kiwi", BodyPlan::Kiwi}};
-    return names;
-}
-
-const std::map<std::string_view, Setting> &SettingNames()
-{
-    static const std::map<std::string_view, Setting> names{
-        {"branch", Setting::Branch}, {"trunk", Setting::Trunk}, {"water", Setting::Water},
-        {"ground", Setting::Ground}, {"sky", Setting::Sky},     {"reeds", Setting::Reeds},
-        {"meadow", Setting::Meadow}};
-    return names;
-}
 
 bool IsHex(char c)
 {
@@ -143,10 +101,42 @@ private:
             bird.plan = lookUp(PlanNames(), value, "body plan");
         else if (key == "setting")
             bird.setting = lookUp(SettingNames(), value, "setting");
+        else if (key == "billshape")
+            bird.bill = lookUp(BillShapeNames(), value, "bill shape");
+        else if (key == "posture")
+            bird.posture = lookUp(PostureNames(), value, "posture");
+        else if (key == "tailshape")
+            bird.tail = lookUp(TailShapeNames(), value, "tail shape");
+        else if (key == "crestshape")
+            bird.crest = lookUp(CrestShapeNames(), value, "crest shape");
+        else if (key == "length")
+            bird.length = number(key, value, 5, 300, "cm");
+        else if (key == "billsize")
+            bird.billSize = number(key, value, 0.5, 2, "times the plan's");
+        else if (key == "headsize")
+            bird.headSize = number(key, value, 0.5, 2, "times the plan's");
         else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
             fail("unknown mark \"" + key + "\"");
         else if (!ParseColour(value, bird.colours[key]))
             fail("malformed colour \"" + std::string(value) + "\" for " + key + " (use #rrggbb)");
+    }
+
+    // A decimal number written with a point, from low to high.
+    double number(const std::string &key, std::string_view value, double low, double high,
+                  const char *unit) const
+    {
+        double result = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
+        // A leading digit keeps out signs, "inf" and "nan", which from_chars would take.
+        if (value.empty() || value[0] < '0' || value[0] > '9' || error != std::errc() ||
+            end != value.data() + value.size())
+            fail("malformed number \"" + std::string(value) + "\" for " + key);
+        if (result < low || result > high) {
+            const auto format = [](double x) { return QString::number(x).toStdString(); };
+            fail(key + "=" + std::string(value) + " is not between " + format(low) + " and " + format(high) +
+                 " " + unit);
+        }
+        return result;
     }
 
     template <typename T>
@@ -184,10 +174,15 @@ QColor BirdMarks::first(std::initializer_list<const char *> parts) const
 const std::vector<std::string> &MarkKeys()
 {
     static const std::vector<std::string> keys{
-        "crown",   "face",      "mask",  "cheek",     "eyering", "throat",   "neck",     "collar",
-        "breast",  "stripe",    "belly", "flank",     "rump",    "back",     "wings",    "bar",
-        "patch",   "primaries", "tail",  "tailside",  "bill",    "billbase", "legs",     "eye",
-        "streaks", "spots",     "bars",  "backspots", "crest",   "longtail", "forktail", "tailband"};
+        "crown",       "crownstripe", "sheen",        "brow",       "face",       "mask",
+        "cheek",       "earpatch",    "moustache",    "bridle",     "eyering",    "throat",
+        "bib",         "hackles",     "neck",         "neckpatch",  "neckstripe", "collar",
+        "ruff",        "breast",      "breastband",   "stripe",     "belly",      "flank",
+        "flankline",   "rump",        "undertail",    "back",       "wings",      "bar",
+        "patch",       "wingband",    "primaries",    "tail",       "tailside",   "tailband",
+        "bill",        "billbase",    "knob",         "legs",       "eye",        "breaststreaks",
+        "breastspots", "breastbars",  "flankstreaks", "flankspots", "flankbars",  "backstreaks",
+        "backspots",   "backbars",    "crest",        "crestedge",  "longtail",   "forktail"};
     return keys;
 }
 

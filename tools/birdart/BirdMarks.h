@@ -47,6 +47,31 @@ enum class BodyPlan {
 // What the bird stands on and what lies behind it.
 enum class Setting { Branch, Trunk, Water, Ground, Sky, Reeds, Meadow };
 
+// The shape of a bill as field guides name it; Plan keeps the body plan's own.
+enum class BillShape {
+    Plan,
+    Conical,
+    Thin,
+    Decurved,
+    Hooked,
+    Crossed,
+    Heavy,
+    Dagger,
+    Spatulate,
+    Needle,
+    Casque
+};
+
+// How the bird holds itself; Plan keeps the body plan's own.
+enum class Posture { Plan, Perched, Clinging, HeadDown, Flight, Swimming, Standing, Upright };
+
+// How the end of a tail is cut; Plan keeps the body plan's own.
+enum class TailShape { Plan, Square, Forked, Pointed, Rounded, Wedge };
+
+// How crest feathers stand: swept back, short and raised, a spike, a tuft hanging from the nape, a fan, or
+// an owl's broad ear tufts.
+enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad };
+
 // A field description that cannot be read; what() names file and line.
 class MarksError : public std::runtime_error
 {
@@ -61,6 +86,12 @@ struct BirdMarks
     int line = 0;     // line of the file where the entry starts
     BodyPlan plan = BodyPlan::Songbird;
     Setting setting = Setting::Branch;
+    double length = 0; // body length in cm, bill tip to tail tip, as field guides give it; 0 when unknown
+    BillShape bill = BillShape::Plan;
+    Posture posture = Posture::Plan;
+    TailShape tail = TailShape::Plan;
+    CrestShape crest = CrestShape::Swept;
+    double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
     std::map<std::string, QColor> colours;
 
     // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.

@@ -19,5 +19,15 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
 void PaintHead(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours);
 // An eye of the given radius: iris, pupil and a highlight.
 void PaintEye(QPainter &painter, QPointF centre, double radius, const QColor &iris);
-// Streaks, spots or bars of marks over area, in a grid turned by angle degrees.
-void PaintPattern(QPainter &painter, const QPainterPath &area, const BirdMarks &marks, double angle);
+// The coverts that show below a cocked tail, over the wing's tip, when marks gives them.
+void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks);
+// The far wing of a bird in flight, in shadow behind its body; nothing for other birds.
+void PaintFarWing(QPainter &painter, const BirdShape &shape, const Palette &colours);
+// The kinds of pattern: "streaks" (along the body), "spots" and "bars" (across the body).
+const std::vector<std::string> &PatternKinds();
+// Marks of one kind in colour over area, in a grid turned by angle degrees, the body's axis.
+void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string &kind, const QColor &colour,
+                  double angle);
+// Every pattern marks gives for region ("breast", "flank" or "back") over area.
+void PaintPatterns(QPainter &painter, const QPainterPath &area, const BirdMarks &marks,
+                   const std::string &region, double angle);

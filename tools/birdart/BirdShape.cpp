@@ -44,13 +44,28 @@ QPainterPath Flipper(const Anatomy &a)
     return path;
 }
 
+// Where the tail's outer feathers end, in its own frame: a wedge's outer feathers are the shortest.
+QPointF OuterTip(const Anatomy &a)
+{
+    const double t = a.tailLength, w = a.tailWidth / 2;
+    switch (a.tailShape) {
+    case TailShape::Pointed:
+        return {t, w * 0.3};
+    case TailShape::Wedge:
+        return {t * 0.7, w * 1.5};
+    default:
+        return {t, w * 1.2};
+    }
+}
+
 // The tail in its own frame: x runs from the rump to the tip.
 QPainterPath Tail(const Anatomy &a)
 {
-    const double t = a.tailLength, w = a.tailWidth / 2,
-                 tip = a.tailShape == TailShape::Pointed ? w * 0.3 : w * 1.2;
+    const double t = a.tailLength, w = a.tailWidth / 2;
+    const QPointF outer = OuterTip(a);
+    const double tip = outer.y();
     QPainterPath path(QPointF(0, -w));
-    path.lineTo(t, -tip);
+    path.lineTo(outer.x(), -tip);
     switch (a.tailShape) {
     case TailShape::Forked:
         path.lineTo(t * 0.72, 0);
@@ -61,11 +76,17 @@ QPainterPath Tail(const Anatomy &a)
     case TailShape::Rounded:
         path.quadTo(t * 1.25, 0, t, tip);
         break;
+    case TailShape::Wedge:
+        path.lineTo(t * 0.9, -w * 0.8);
+        path.lineTo(t * 1.04, 0);
+        path.lineTo(t * 0.9, w * 0.8);
+        break;
     case TailShape::Square:
+    case TailShape::Plan:
         path.lineTo(t * 1.03, 0);
         break;
     }
-    path.lineTo(t, tip);
+    path.lineTo(outer.x(), tip);
     path.lineTo(0, w);
     path.closeSubpath();
     return path;
@@ -73,18 +94,74 @@ QPainterPath Tail(const Anatomy &a)
 
 QPainterPath TailEdges(const Anatomy &a)
 {
-    const double w = a.tailWidth / 2, tip = a.tailShape == TailShape::Pointed ? w * 0.3 : w * 1.2;
+    const double w = a.tailWidth / 2;
+    const QPointF outer = OuterTip(a);
     QPainterPath edges(QPointF(0, -w));
-    edges.lineTo(a.tailLength, -tip);
+    edges.lineTo(outer.x(), -outer.y());
     edges.moveTo(0, w);
-    edges.lineTo(a.tailLength, tip);
+    edges.lineTo(outer);
     return edges;
 }
 
+// A wing spread in flight, raised above the back; `lift` from 0 (straight back) to 1 (straight up).
+QPainterPath SpreadWing(const Anatomy &a, double lift, double reach)
+{
+    const double l = a.bodyLength / 2, h = a.bodyHeight / 2, w = a.wingLength * reach;
+    const QPointF shoulder(l * 0.3, -h * 0.45), root(-l * 0.25, -h * 0.4);
+    const QPointF tip = shoulder + QPointF(-w * (1 - lift * 0.75), -w * (0.25 + lift * 0.7));
+    QPainterPath path(shoulder);
+    // The leading edge bows forward and the tip sweeps back: the sickle every flying bird shows.
+    path.cubicTo(shoulder + QPointF(w * 0.05, -w * 0.35), tip + QPointF(w * 0.35, w * 0.05), tip);
+    path.cubicTo(tip + QPointF(w * 0.05, w * 0.3), root + QPointF(-w * 0.05, -w * 0.35), root);
+    path.closeSubpath();
+    return path;
+}
+
+// Bends the points of path beyond share `from` of the bill's length down, by `drop` times their distance.
+void BendDown(QPainterPath &path, double length, double from, double drop, double squeeze)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        QPointF p = path.elementAt(i);
+        if (p.x() > length * from) {
+            const double dx = p.x() - length * from;
+            p = QPointF(length * from + dx * squeeze, p.y() + dx * drop);
+        }
+        path.setElementPositionAt(i, p.x(), p.y());
+    }
+}
+
+// Bends path down more and more towards its tip, as a curlew's or a treecreeper's bill.
+void Decurve(QPainterPath &path, double length, double amount)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPointF p = path.elementAt(i);
+        const double share = std::max(0.0, p.x() / length);
+        path.setElementPositionAt(i, p.x() * (1 - 0.12 * amount * share),
+                                  p.y() + amount * length * 0.45 * share * share);
+    }
+}
+
+// A crossbill's mandibles: the upper tip hooks down past the lower, the lower tip turns up past the upper.
+void CrossedBill(double l, double d, QPainterPath &upper, QPainterPath &lower)
+{
+    upper = QPainterPath(QPointF(0, -d));
+    upper.cubicTo(l * 0.55, -d * 1.1, l * 0.95, -d * 0.4, l * 0.9, d * 1.5);
+    upper.cubicTo(l * 0.8, d * 0.5, l * 0.6, d * 0.2, 0, d * 0.3);
+    upper.closeSubpath();
+    lower = QPainterPath(QPointF(0, d * 0.2));
+    lower.cubicTo(l * 0.5, d * 0.3, l * 0.8, d * 0.1, l * 1.02, -d * 1.3);
+    lower.cubicTo(l * 0.85, d * 0.7, l * 0.4, d * 1.05, 0, d);
+    lower.closeSubpath();
+}
+
 // The bill in its own frame: x runs from the base to the tip, the upper edge at negative y.
-void Bill(const Anatomy &a, QPainterPath &upper, QPainterPath &lower)
+void Bill(const Anatomy &a, QPainterPath &upper, QPainterPath &lower, QPainterPath &casque)
 {
     const double l = a.billLength, d = a.billDepth / 2, hook = a.billHook * d;
+    if (a.crossedBill) {
+        CrossedBill(l, d, upper, lower);
+        return;
+    }
     if (a.flatBill) {
         upper = QPainterPath(QPointF(0, -d * 1.2));
         upper.cubicTo(l * 0.4, -d * 0.6, l * 0.9, -d * 0.6, l, -d * 0.1);
@@ -103,17 +180,19 @@ void Bill(const Anatomy &a, QPainterPath &upper, QPainterPath &lower)
     lower.cubicTo(lowerLength * 0.5, d * 0.35, lowerLength * 0.9, d * 0.15, lowerLength, d * 0.05);
     lower.cubicTo(lowerLength * 0.7, d * 0.7, lowerLength * 0.3, d * 1.0, 0, d);
     lower.closeSubpath();
-    if (a.billCurve > 0) { // a flamingo's bill bends down in its middle
-        for (QPainterPath *part : {&upper, &lower}) {
-            for (int i = 0; i < part->elementCount(); ++i) {
-                QPointF p = part->elementAt(i);
-                if (p.x() > l * 0.45) {
-                    const double dx = p.x() - l * 0.45;
-                    p = QPointF(l * 0.45 + dx * 0.55, p.y() + dx * 0.85 * a.billCurve);
-                }
-                part->setElementPositionAt(i, p.x(), p.y());
-            }
-        }
+    if (a.casque) { // rides on the upper mandible's ridge, curling up at its front end
+        casque = QPainterPath(QPointF(-d * 0.3, -d * 0.9));
+        casque.cubicTo(0, -d * 2.1, l * 0.35, -d * 2.0, l * 0.6, -d * 1.8);
+        casque.quadTo(l * 0.68, -d * 2.3, l * 0.72, -d * 2.0);
+        casque.cubicTo(l * 0.66, -d * 1.2, l * 0.5, -d * 0.7, l * 0.3, -d * 0.8);
+        casque.lineTo(-d * 0.3, -d * 0.6);
+        casque.closeSubpath();
+    }
+    for (QPainterPath *part : {&upper, &lower, &casque}) {
+        if (a.billCurve > 0) // a flamingo's bill bends down in its middle
+            BendDown(*part, l, 0.45, 0.85 * a.billCurve, 0.55);
+        if (a.billDecurve > 0)
+            Decurve(*part, l, a.billDecurve);
     }
 }
 
@@ -144,7 +223,12 @@ BirdShape ShapeOf(const Anatomy &a)
     lowerHalf.lineTo(-l * 1.2, h * 2);
     lowerHalf.lineTo(l * 1.2, h * 2);
     s.underparts = s.bodyFrame.map(lowerHalf).intersected(s.body);
-    s.wing = s.bodyFrame.map(a.upright ? Flipper(a) : FoldedWing(a));
+    if (a.flies) {
+        s.wing = s.bodyFrame.map(SpreadWing(a, 0.55, 1.35));
+        s.farWing = s.bodyFrame.map(SpreadWing(a, 0.9, 1.15));
+    } else {
+        s.wing = s.bodyFrame.map(a.flipper ? Flipper(a) : FoldedWing(a));
+    }
 
     QTransform tailFrame = QTransform(s.bodyFrame).translate(-l * 0.82, -h * 0.05).rotate(180 - a.tailDroop);
     if (a.clings) // the tail props the bird against the trunk
@@ -162,22 +246,26 @@ BirdShape ShapeOf(const Anatomy &a)
     s.eyeRadius = a.headRadius * a.eyeSize;
     s.eye = s.headCentre + QPointF(a.headRadius * 0.32, -a.headRadius * 0.18);
     s.billBase = s.headCentre + QPointF(a.headRadius * 0.82, a.headRadius * 0.08);
-    QPainterPath upper, lower;
-    Bill(a, upper, lower);
+    QPainterPath upper, lower, casque;
+    Bill(a, upper, lower, casque);
     const QTransform billFrame = QTransform().translate(s.billBase.x(), s.billBase.y()).rotate(a.billDroop);
     s.bill = billFrame.map(upper);
     s.lowerBill = billFrame.map(lower);
+    s.casque = billFrame.map(casque);
 
-    // An upright bird stands on the lower end of its body, not on its belly.
-    s.hips = s.bodyFrame.map(a.upright ? QPointF(-l * 0.7, h * 0.3) : QPointF(-l * 0.05, h * 0.8));
+    // A penguin stands on the lower end of its body, not on its belly.
+    s.hips = s.bodyFrame.map(a.flipper ? QPointF(-l * 0.7, h * 0.3) : QPointF(-l * 0.05, h * 0.8));
     s.footY = a.swims ? s.bodyFrame.map(QPointF(0, h * 0.4)).y() : s.hips.y() + a.legLength;
+    s.swims = a.swims;
     s.footAnchor = s.bodyFrame.map(QPointF(-l * 0.1, h * 1.3));
 
-    QPainterPath all = s.body.united(s.tail).united(s.wing).united(s.bill).united(s.lowerBill);
+    QPainterPath all =
+        s.body.united(s.tail).united(s.wing).united(s.farWing).united(s.bill).united(s.lowerBill);
+    all.addPath(s.casque);
     all.addEllipse(s.headCentre, a.headRadius, a.headRadius);
     all.addPath(s.neck);
     QRectF bounds = all.boundingRect();
-    if (!a.swims && !a.clings)
+    if (!a.swims && !a.clings && !a.flies)
         bounds.setBottom(std::max(bounds.bottom(), s.footY));
     if (a.swims)
         bounds.setBottom(s.footY);

@@ -10,7 +10,8 @@
 struct BirdShape
 {
     QTransform bodyFrame; // from body coordinates (x to the breast, y to the belly) to the model
-    QPainterPath body, underparts, wing, tail, neck, bill, lowerBill;
+    QPainterPath body, underparts, wing, tail, neck, bill, lowerBill, casque;
+    QPainterPath farWing;   // the far wing of a bird in flight, seen behind its body; empty otherwise
     QPainterPath tailEdges; // the outer feathers' long edges, open lines
     QPointF headCentre, eye, billBase, neckBase;
     QPointF tailRoot, tailTip; // the tail's middle line
@@ -19,6 +20,7 @@ struct BirdShape
     double footY = 0;   // where the feet stand; for swimmers the waterline
     QPointF footAnchor; // for clinging birds: where the feet hold the trunk
     QRectF bounds;      // everything drawn, legs and bill included
+    bool swims = false; // sits on the water, which hides its lower body
 };
 
 // The outlines of a bird of the given proportions.

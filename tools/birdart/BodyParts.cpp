@@ -17,13 +17,6 @@ QPainterPath Band(QPointF p, QPointF q, double from, double to, double reach)
     return band;
 }
 
-QPainterPath Dot(QPointF at, double rx, double ry)
-{
-    QPainterPath dot;
-    dot.addEllipse(at, rx, ry);
-    return dot;
-}
-
 } // namespace
 
 void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
@@ -41,7 +34,7 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
 
 void PaintLegs(QPainter &painter, const BirdShape &shape, const Anatomy &anatomy, const Palette &colours)
 {
-    if (anatomy.swims)
+    if (anatomy.swims || anatomy.flies)
         return;
     const double w = anatomy.legWidth;
     for (int side = 0; side < 2; ++side) {
@@ -83,18 +76,11 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             shape.underparts.intersected(
                 Band(front, rear, 0.0, 0.6, 400).intersected(Band(shape.hips, shape.neckBase, -2, 2, 7))),
             marks.colour("stripe", {}));
-    PaintPattern(painter, shape.underparts, marks, shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle());
-    if (marks.has("backspots")) {
-        const QColor spot = marks.colour("backspots", {});
-        const QRectF box = shape.body.subtracted(shape.underparts).boundingRect();
-        for (int i = 0; i < 7; ++i)
-            for (int j = 0; j < 4; ++j) {
-                const QPointF at(box.left() + box.width() * (i + Jitter(i, j)) / 7,
-                                 box.top() + box.height() * (j + Jitter(j, i)) / 4);
-                if (!shape.underparts.contains(at))
-                    painter.fillPath(Dot(at, 2.6, 2.0), spot);
-            }
-    }
+    const double axis = shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle();
+    const QPainterPath breast = shape.underparts.intersected(Band(front, rear, -0.5, 0.55, 400));
+    PaintPatterns(painter, breast, marks, "breast", axis);
+    PaintPatterns(painter, shape.underparts.subtracted(breast), marks, "flank", axis);
+    PaintPatterns(painter, shape.body.subtracted(shape.underparts), marks, "back", axis);
     ShadeVolume(painter, shape.body);
     painter.restore();
     Outline(painter, shape.body, colours.back);
@@ -125,14 +111,60 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         painter.fillPath(Band(shoulder, tip, 0.2, 0.235, 100), bar);
         painter.fillPath(Band(shoulder, tip, 0.34, 0.38, 100), bar);
     }
-    if (marks.has("backspots"))
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 3; ++j)
-                painter.fillPath(Dot(QPointF(box.left() + box.width() * (i + Jitter(i, j + 7)) / 6,
-                                             box.top() + box.height() * (j + Jitter(j + 7, i)) / 3),
-                                     2.6, 2.0),
-                                 marks.colour("backspots", {}));
+    if (marks.has("wingband"))
+        painter.fillPath(Band(shoulder, tip, 0.1, 0.2, 100), marks.colour("wingband", {}));
+    PaintPatterns(painter, shape.wing, marks, "back", QLineF(shoulder, tip).angle());
     ShadeVolume(painter, shape.wing);
     painter.restore();
     Outline(painter, shape.wing, colours.wings);
+    if (marks.has("flank") && shape.swims) { // a swimmer's flank feathers cover the lower half of its wing
+        const double l = shape.body.boundingRect().width() / 2, h = shape.body.boundingRect().height() / 2;
+        QPainterPath side;
+        side.addEllipse(QPointF(-l * 0.12, h * 0.3), l * 0.78, h * 0.5);
+        painter.save();
+        painter.setClipPath(shape.body);
+        FillShaded(painter, shape.bodyFrame.map(side), marks.colour("flank", {}));
+        painter.restore();
+    }
+    if (marks.has("flankline")) { // a line of white feather edges along the wing's lower edge
+        painter.save();
+        painter.setClipPath(shape.body);
+        const QRectF body = shape.body.boundingRect();
+        QPainterPath line(shape.bodyFrame.map(QPointF(body.width() * 0.28, body.height() * 0.12)));
+        line.quadTo(shape.bodyFrame.map(QPointF(-body.width() * 0.1, body.height() * 0.2)),
+                    shape.bodyFrame.map(QPointF(-body.width() * 0.42, body.height() * 0.02)));
+        painter.strokePath(
+            line, QPen(marks.colour("flankline", {}), body.height() * 0.08, Qt::SolidLine, Qt::RoundCap));
+        painter.restore();
+    }
+}
+
+void PaintFarWing(QPainter &painter, const BirdShape &shape, const Palette &colours)
+{
+    if (shape.farWing.isEmpty())
+        return;
+    FillShaded(painter, shape.farWing, colours.wings.darker(125));
+    painter.save();
+    painter.setClipPath(shape.farWing);
+    const QPointF shoulder = shape.farWing.elementAt(0);
+    const QRectF box = shape.farWing.boundingRect();
+    painter.fillPath(Band(shoulder, QPointF(box.left(), box.top()), 0.55, 1.3, 100),
+                     colours.primaries.darker(125));
+    painter.restore();
+    Outline(painter, shape.farWing, colours.wings);
+}
+
+void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks)
+{
+    if (!marks.has("undertail"))
+        return;
+    const QPointF along = shape.tailTip - shape.tailRoot;
+    QPointF under(-along.y(), along.x());
+    if (under.y() < 0)
+        under = -under;
+    under /= QLineF(QPointF(), under).length();
+    const double r = shape.body.boundingRect().height() * 0.2;
+    QPainterPath coverts;
+    coverts.addEllipse(shape.tailRoot + along * 0.25 + under * r * 0.5, r * 1.1, r * 0.75);
+    FillShaded(painter, coverts.subtracted(shape.tail), marks.colour("undertail", {}));
 }

@@ -1,5 +1,8 @@
 #include "BirdParts.h"
+#include "Crest.h"
 #include "Shading.h"
+
+#include <cmath>
 
 #include <QPainterPathStroker>
 
@@ -20,27 +23,86 @@ QPainterPath Stroke(const QPainterPath &line, double width)
     return stroker.createStroke(line);
 }
 
-QPainterPath Crest(const BirdShape &s)
+void PaintCrest(QPainter &painter, const BirdShape &s, const BirdMarks &marks)
 {
+    const QColor colour = marks.colour("crest", {}), edge = marks.colour("crestedge", {});
     const double r = s.headRadius;
-    QPainterPath crest;
-    for (int i = 0; i < 4; ++i) {
-        const QPointF root = s.headCentre + QPointF(-r * (0.1 + 0.2 * i), -r * (0.85 - 0.12 * i));
-        const QPointF tip = root + QPointF(-r * (0.55 + 0.12 * i), -r * (0.7 - 0.1 * i));
-        QPainterPath feather(root + QPointF(r * 0.18, 0));
-        feather.quadTo(root + (tip - root) * 0.5 + QPointF(0, -r * 0.1), tip);
-        feather.quadTo(root + (tip - root) * 0.4 + QPointF(0, r * 0.15), root - QPointF(r * 0.18, 0));
-        crest = crest.united(feather);
+    for (const QPainterPath &feather : CrestFeathers(s, marks.crest)) {
+        FillShaded(painter, feather, colour);
+        if (!edge.isValid())
+            continue;
+        // The feather's tip: the part of it beyond CrestTipFrom of the way from the head.
+        const QPointF root = feather.elementAt(0), tip = feather.pointAtPercent(0.5);
+        QPainterPath beyond;
+        beyond.addEllipse(root, QLineF(root, tip).length() * CrestTipFrom,
+                          QLineF(root, tip).length() * CrestTipFrom);
+        painter.fillPath(feather.subtracted(beyond), edge);
+        painter.strokePath(feather, QPen(edge, r * 0.06));
     }
-    return crest;
 }
 
-void PaintBill(QPainter &painter, const BirdShape &s, const Palette &colours)
+// Marks on the head's outline or beyond it: drawn after the head without its clip.
+void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &marks)
 {
+    const double r = s.headRadius;
+    const QRectF head(s.headCentre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    if (marks.has("breastband")) { // a narrow band across the upper breast, below the throat
+        QPainterPath band;
+        band.arcMoveTo(head.adjusted(-r * 0.08, -r * 0.08, r * 0.08, r * 0.08), 275);
+        band.arcTo(head.adjusted(-r * 0.08, -r * 0.08, r * 0.08, r * 0.08), 275, 75);
+        painter.strokePath(band, QPen(marks.colour("breastband", {}), r * 0.2, Qt::SolidLine, Qt::FlatCap));
+    }
+    if (marks.has("neckpatch")) { // on the side of the neck, where head and body meet
+        QPainterPath patch;
+        patch.addEllipse(s.headCentre + QPointF(-r * 0.45, r * 0.92), r * 0.48, r * 0.3);
+        FillShaded(painter, patch, marks.colour("neckpatch", {}));
+    }
+    if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
+        QPainterPath hackles;
+        for (int i = 0; i < 5; ++i) {
+            const QPointF root = s.billBase + QPointF(-r * (0.25 + 0.22 * i), r * (0.45 + 0.1 * i));
+            hackles.moveTo(root + QPointF(r * 0.14, 0));
+            hackles.lineTo(root + QPointF(-r * 0.05, r * (0.75 - 0.06 * i)));
+            hackles.lineTo(root + QPointF(-r * 0.2, 0));
+            hackles.closeSubpath();
+        }
+        painter.fillPath(hackles, marks.colour("hackles", {}));
+        painter.strokePath(hackles, QPen(marks.colour("hackles", {}).lighter(170), r * 0.03));
+    }
+}
+
+// A ruff of fluffy feathers round the base of the neck, drawn before the head that sits in it.
+void PaintRuff(QPainter &painter, const BirdShape &s, const QColor &colour)
+{
+    const double r = s.headRadius;
+    QPainterPath ruff;
+    ruff.setFillRule(Qt::WindingFill); // the overlapping puffs make one ruff, not a chequer
+    const QPointF centre = s.neckBase + (s.headCentre - s.neckBase) * 0.15 + QPointF(-r * 0.2, r * 0.5);
+    for (int i = 0; i < 9; ++i) {
+        const double a = (200 + 20 * i) * M_PI / 180;
+        ruff.addEllipse(centre + QPointF(std::cos(a) * r * 0.9, -std::sin(a) * r * 0.45), r * 0.36, r * 0.3);
+    }
+    ruff.addEllipse(centre, r * 0.95, r * 0.5);
+    FillShaded(painter, ruff.simplified(), colour);
+}
+
+void PaintBill(QPainter &painter, const BirdShape &s, const BirdMarks &marks, const Palette &colours)
+{
+    if (!s.casque.isEmpty()) {
+        const QColor casque = marks.colour("knob", colours.bill);
+        FillShaded(painter, s.casque, casque);
+        Outline(painter, s.casque, casque);
+    }
     FillShaded(painter, s.lowerBill, colours.bill.darker(112));
     FillShaded(painter, s.bill, colours.bill);
     Outline(painter, s.bill, colours.bill);
     Outline(painter, s.lowerBill, colours.bill);
+    if (marks.has("knob") && s.casque.isEmpty()) { // a swan's knob, on top of the bill's base
+        const double r = s.headRadius;
+        QPainterPath knob;
+        knob.addEllipse(s.billBase + QPointF(r * 0.12, -r * 0.42), r * 0.34, r * 0.3);
+        FillShaded(painter, knob, marks.colour("knob", {}));
+    }
 }
 
 } // namespace
@@ -66,10 +128,22 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
             painter.fillPath(Circle(at, r * 2, r * 0.28), marks.colour("collar", {}));
             painter.restore();
         }
+        if (marks.has("neckstripe")) { // from behind the eye down the side of the neck
+            const QPointF down = s.neckBase + (s.headCentre - s.neckBase) * 0.3 + QPointF(-r * 0.3, 0);
+            QPainterPath stripe(s.eye + QPointF(-r * 0.5, r * 0.1));
+            stripe.quadTo(s.headCentre + QPointF(-r * 0.6, r * 1.4), down);
+            painter.save();
+            painter.setClipPath(s.neck.united(Circle(s.headCentre, r, r)));
+            painter.strokePath(stripe,
+                               QPen(marks.colour("neckstripe", {}), r * 0.42, Qt::SolidLine, Qt::RoundCap));
+            painter.restore();
+        }
         Outline(painter, s.neck, colours.neck);
     }
+    if (marks.has("ruff"))
+        PaintRuff(painter, s, marks.colour("ruff", {}));
     if (marks.has("crest"))
-        FillShaded(painter, Crest(s), marks.colour("crest", {}));
+        PaintCrest(painter, s, marks);
     const QPainterPath head = Circle(s.headCentre, r, r);
     painter.save();
     painter.fillPath(head, colours.face);
@@ -89,6 +163,48 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     throat.lineTo(s.headCentre + QPointF(-r * 0.2, r * 1.1));
     throat.lineTo(s.headCentre + QPointF(r, r * 2));
     painter.fillPath(throat, colours.throat);
+    if (marks.has("bib"))
+        painter.fillPath(Circle(s.billBase + QPointF(-r * 0.3, r * 0.62), r * 0.42, r * 0.34),
+                         marks.colour("bib", {}));
+    if (marks.has("earpatch")) { // bright behind the eye, fading out down the side of the neck
+        QLinearGradient fade(s.headCentre + QPointF(0, -r * 0.1), s.headCentre + QPointF(0, r * 1.05));
+        fade.setColorAt(0, marks.colour("earpatch", {}));
+        QColor clear = marks.colour("earpatch", {});
+        clear.setAlpha(0);
+        fade.setColorAt(1, clear);
+        painter.fillPath(Circle(s.headCentre + QPointF(-r * 0.35, r * 0.45), r * 0.5, r * 0.62), fade);
+    }
+    if (marks.has("crownstripe")) { // dark stripes bordering a bright crown
+        QPainterPath edge(s.eye + QPointF(r * 0.7, -s.eyeRadius * 1.4 - r * 0.2));
+        edge.quadTo(s.eye + QPointF(-r * 0.4, -r * 0.3), s.eye + QPointF(-r * 1.6, -r * 0.05));
+        painter.strokePath(edge,
+                           QPen(marks.colour("crownstripe", {}), r * 0.24, Qt::SolidLine, Qt::RoundCap));
+    }
+    if (marks.has("sheen")) { // a glossy cap catches the light
+        QPainterPath gloss;
+        gloss.arcMoveTo(QRectF(s.headCentre - QPointF(r, r) * 0.78, QSizeF(2 * r, 2 * r) * 0.78), 60);
+        gloss.arcTo(QRectF(s.headCentre - QPointF(r, r) * 0.78, QSizeF(2 * r, 2 * r) * 0.78), 60, 70);
+        QColor light = marks.colour("sheen", {});
+        light.setAlpha(170);
+        painter.strokePath(gloss, QPen(light, r * 0.12, Qt::SolidLine, Qt::RoundCap));
+    }
+    if (marks.has("brow")) { // the stripe above the eye
+        QPainterPath brow(s.eye + QPointF(r * 0.45, -s.eyeRadius * 1.6));
+        brow.quadTo(s.eye + QPointF(-r * 0.1, -s.eyeRadius * 2.4),
+                    s.eye + QPointF(-r * 1.0, -s.eyeRadius * 1.2));
+        painter.strokePath(brow, QPen(marks.colour("brow", {}), r * 0.17, Qt::SolidLine, Qt::RoundCap));
+    }
+    if (marks.has("moustache")) { // from the base of the bill down the side of the throat
+        QPainterPath line(s.billBase + QPointF(-r * 0.15, r * 0.12));
+        line.quadTo(s.eye + QPointF(-r * 0.1, r * 0.45), s.eye + QPointF(-r * 0.3, r * 1.05));
+        painter.strokePath(line, QPen(marks.colour("moustache", {}), r * 0.22, Qt::SolidLine, Qt::RoundCap));
+    }
+    if (marks.has("bridle")) { // from the eye back round the cheek and down to the throat
+        QPainterPath line(s.eye);
+        line.cubicTo(s.eye + QPointF(-r * 0.8, 0), s.headCentre + QPointF(-r * 0.75, r * 0.75),
+                     s.headCentre + QPointF(-r * 0.05, r * 0.95));
+        painter.strokePath(line, QPen(marks.colour("bridle", {}), r * 0.13, Qt::SolidLine, Qt::RoundCap));
+    }
     if (marks.has("cheek"))
         painter.fillPath(Circle(s.eye + QPointF(-r * 0.28, r * 0.5), r * 0.52, r * 0.34),
                          marks.colour("cheek", {}));
@@ -108,7 +224,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                          marks.colour("billbase", {}));
     ShadeVolume(painter, head);
     painter.restore();
-    PaintBill(painter, s, colours);
+    PaintOuterMarks(painter, s, marks);
+    PaintBill(painter, s, marks, colours);
     if (marks.has("eyering"))
         painter.fillPath(Circle(s.eye, s.eyeRadius * 1.75, s.eyeRadius * 1.75), marks.colour("eyering", {}));
     PaintEye(painter, s.eye, s.eyeRadius, colours.eye);

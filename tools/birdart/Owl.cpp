@@ -19,7 +19,7 @@ void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
     front.addEllipse(QPointF(0, 30), 42, 78);
     front = front.intersected(body);
     painter.fillPath(front, colours.breast);
-    PaintPattern(painter, front, marks, 90);
+    PaintPatterns(painter, front, marks, "breast", 90);
     for (int side : {-1, 1}) {
         QPainterPath wing;
         wing.moveTo(side * 40, -40);
@@ -45,9 +45,15 @@ void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
     if (marks.has("crest"))
         for (int side : {-1, 1}) {
             QPainterPath tuft;
-            tuft.moveTo(side * 14, -128);
-            tuft.quadTo(side * 34, -150, side * 50, -174);
-            tuft.quadTo(side * 52, -140, side * 44, -112);
+            if (marks.crest == CrestShape::Broad) { // an eagle owl's: broad and splayed outwards
+                tuft.moveTo(side * 8, -124);
+                tuft.quadTo(side * 40, -150, side * 74, -166);
+                tuft.quadTo(side * 64, -128, side * 54, -108);
+            } else { // a long-eared owl's: long, narrow and upright
+                tuft.moveTo(side * 14, -128);
+                tuft.quadTo(side * 34, -150, side * 50, -174);
+                tuft.quadTo(side * 52, -140, side * 44, -112);
+            }
             FillShaded(painter, tuft, marks.colour("crest", {}));
         }
     QPainterPath disc;
@@ -58,6 +64,11 @@ void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
     disc.cubicTo(70, -110, 20, -140, 0, -72);
     painter.fillPath(disc, colours.face);
     painter.strokePath(disc, QPen(marks.colour("mask", colours.face.darker(140)), 3));
+    if (marks.has("throat")) { // a pale throat below the facial disc
+        QPainterPath throat;
+        throat.addEllipse(QPointF(0, -40), 24, 10);
+        painter.fillPath(throat, marks.colour("throat", {}));
+    }
     ShadeVolume(painter, head);
     for (int side : {-1, 1})
         PaintEye(painter, QPointF(side * 24, -84), marks.colour("eye", {}).lightness() < 60 ? 11 : 14,

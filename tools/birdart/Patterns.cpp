@@ -1,36 +1,56 @@
 #include "BirdParts.h"
 #include "Shading.h"
 
-void PaintPattern(QPainter &painter, const QPainterPath &area, const BirdMarks &marks, double angle)
+const std::vector<std::string> &PatternKinds()
+{
+    static const std::vector<std::string> kinds{"streaks", "spots", "bars"};
+    return kinds;
+}
+
+void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string &kind, const QColor &colour,
+                  double angle)
 {
     const QRectF box = area.boundingRect();
     painter.save();
     painter.setClipPath(area, Qt::IntersectClip);
-    const double step = 11;
-    const int columns = int(box.width() / step) + 2, rows = int(box.height() / step) + 2;
-    for (int i = 0; i < columns; ++i)
-        for (int j = 0; j < rows; ++j) {
-            const QPointF at(box.left() + (i + (j % 2) * 0.5 + Jitter(i, j) * 0.3) * step,
-                             box.top() + (j + 0.3 + Jitter(j, i) * 0.3) * step);
+    // Bars lie close together across the body; streaks and spots sit apart in staggered rows.
+    const bool bars = kind == "bars";
+    const double step = bars ? 7 : 11;
+    const int columns = int(box.width() / step) + 4, rows = int(box.height() / step) + 4;
+    const QPointF centre = box.center();
+    for (int i = -columns / 2; i <= columns / 2; ++i)
+        for (int j = -rows / 2; j <= rows / 2; ++j) {
             painter.save();
-            painter.translate(at);
+            // The grid turns with the body, so that streaks run along it and bars across it.
+            painter.translate(centre);
             painter.rotate(-angle);
+            const double stagger = bars ? 0 : (j % 2) * 0.5, wobble = bars ? 0.08 : 0.3;
+            painter.translate((i + stagger + Jitter(i + 50, j + 50) * wobble) * step,
+                              (j + Jitter(j + 50, i + 50) * wobble) * step);
             QPainterPath mark;
-            if (marks.has("streaks")) {
+            if (kind == "streaks") {
                 mark.addEllipse(QPointF(0, 0), 4.2, 1.4);
-                painter.fillPath(mark, marks.colour("streaks", {}));
-            } else if (marks.has("spots")) {
+                painter.fillPath(mark, colour);
+            } else if (kind == "spots") {
                 mark.moveTo(-2.5, -2.6);
                 mark.quadTo(3.5, -2, 2.5, 0);
                 mark.quadTo(3.5, 2, -2.5, 2.6);
                 mark.closeSubpath();
-                painter.fillPath(mark, marks.colour("spots", {}));
-            } else if (marks.has("bars")) {
-                mark.moveTo(-1, -step * 0.6);
-                mark.quadTo(-2.5, 0, -1, step * 0.6);
-                painter.strokePath(mark, QPen(marks.colour("bars", {}), 1.6));
+                painter.fillPath(mark, colour);
+            } else if (bars) {
+                mark.moveTo(-step * 0.1, -step * 0.7);
+                mark.quadTo(-step * 0.3, 0, -step * 0.1, step * 0.7);
+                painter.strokePath(mark, QPen(colour, 1.5));
             }
             painter.restore();
         }
     painter.restore();
+}
+
+void PaintPatterns(QPainter &painter, const QPainterPath &area, const BirdMarks &marks,
+                   const std::string &region, double angle)
+{
+    for (const std::string &kind : PatternKinds())
+        if (marks.has(region + kind))
+            PaintPattern(painter, area, kind, marks.colour(region + kind, {}), angle);
 }

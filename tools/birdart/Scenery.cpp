@@ -89,7 +89,8 @@ void PaintBackdrop(QPainter &painter, const Stage &stage)
     case Setting::Branch:
         Sky(painter, size, QColor("#c9dcc0"), QColor("#e8eedc"));
         Foliage(painter, size, QColor("#7fa86a"));
-        Branch(painter, stage);
+        if (stage.perch)
+            Branch(painter, stage);
         break;
     case Setting::Trunk: {
         Sky(painter, size, QColor("#b9cfa8"), QColor("#dfe6cf"));
@@ -110,8 +111,25 @@ void PaintBackdrop(QPainter &painter, const Stage &stage)
     }
     case Setting::Water:
         Sky(painter, size, QColor("#a9c8de"), QColor("#dfeaf0"));
-        Ground(painter, Stage{stage.setting, size, stage.groundY - 30}, QColor("#6f7f4a"), QColor("#55703a"));
-        Water(painter, stage, 255);
+        {
+            Stage surface = stage;
+            if (stage.post)
+                surface.groundY = size.height() * 0.84;
+            Ground(painter, Stage{stage.setting, size, surface.groundY - 30}, QColor("#6f7f4a"),
+                   QColor("#55703a"));
+            Water(painter, surface, 255);
+            if (stage.post) {
+                const QRectF post(stage.left, stage.groundY, stage.right - stage.left,
+                                  size.height() - stage.groundY);
+                QLinearGradient wood(post.topLeft(), post.topRight());
+                wood.setColorAt(0, QColor("#5a4636"));
+                wood.setColorAt(0.45, QColor("#8a7058"));
+                wood.setColorAt(1, QColor("#4a3828"));
+                painter.fillRect(post, wood);
+                Water(painter, Stage{stage.setting, size, surface.groundY + 4}, 150);
+            }
+            break;
+        }
         break;
     case Setting::Ground:
         Sky(painter, size, QColor("#cfdbe4"), QColor("#ece8dc"));
@@ -123,6 +141,8 @@ void PaintBackdrop(QPainter &painter, const Stage &stage)
         break;
     case Setting::Sky:
         Sky(painter, size, QColor("#6fa6dc"), QColor("#d3e5f3"));
+        if (!stage.perch)
+            break;
         painter.setPen(QPen(QColor("#2e2e2e"), 2.5));
         painter.drawLine(QPointF(0, stage.groundY + 1), QPointF(size.width(), stage.groundY + 5));
         painter.setPen(Qt::NoPen);
@@ -135,11 +155,13 @@ void PaintBackdrop(QPainter &painter, const Stage &stage)
             painter.drawLine(QPointF(x, size.height()),
                              QPointF(x + 10 - 20 * Jitter(i, 16), size.height() * 0.1 * Jitter(i, 17)));
         }
+        if (!stage.perch)
+            break;
         painter.setPen(QPen(QColor("#8a7a40"), 6, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(-10, stage.groundY + 14), QPointF(size.width() + 10, stage.groundY + 2));
-        painter.setPen(Qt::NoPen);
         break;
     }
+    painter.setPen(Qt::NoPen);
 }
 
 void PaintForeground(QPainter &painter, const Stage &stage, bool swims)

@@ -23,8 +23,8 @@ Anatomy Goose()
 Anatomy Swan()
 {
     Anatomy a = Duck();
-    a.bodyLength = 220, a.bodyHeight = 90, a.neckLength = 120, a.neckAngle = 86, a.neckWidth = 24;
-    a.neckBend = 26, a.billLength = 50, a.billDepth = 18, a.headRadius = 22, a.billDroop = 22;
+    a.bodyLength = 220, a.bodyHeight = 90, a.neckLength = 120, a.neckAngle = 84, a.neckWidth = 24;
+    a.neckBend = 48, a.billLength = 50, a.billDepth = 18, a.headRadius = 22, a.billDroop = 34;
     a.wingLength = 150;
     return a;
 }

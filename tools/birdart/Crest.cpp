@@ -1,0 +1,63 @@
+#include "Crest.h"
+
+#include <cmath>
+
+namespace {
+
+// A feather from root to tip, width wide at its middle.
+QPainterPath Feather(QPointF root, QPointF tip, double width)
+{
+    const QPointF along = tip - root;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF side = QPointF(-along.y(), along.x()) / length * (width / 2);
+    QPainterPath feather(root + side);
+    feather.quadTo(root + along * 0.55 + side * 1.4, tip);
+    feather.quadTo(root + along * 0.55 - side * 1.4, root - side);
+    feather.closeSubpath();
+    return feather;
+}
+
+// The point at angle degrees (0 forward, 90 up) on the head's outline, pushed out by out radii.
+QPointF OnHead(const BirdShape &s, double degrees, double out)
+{
+    const double a = degrees * M_PI / 180;
+    return s.headCentre + QPointF(std::cos(a), -std::sin(a)) * s.headRadius * out;
+}
+
+} // namespace
+
+std::vector<QPainterPath> CrestFeathers(const BirdShape &s, CrestShape crest)
+{
+    const double r = s.headRadius;
+    std::vector<QPainterPath> feathers;
+    switch (crest) {
+    case CrestShape::Swept:
+    case CrestShape::Broad: // an owl's broad tufts belong to its front view; seen from the side it is swept
+        for (int i = 0; i < 4; ++i) {
+            const QPointF root = s.headCentre + QPointF(-r * (0.1 + 0.2 * i), -r * (0.85 - 0.12 * i));
+            const QPointF tip = root + QPointF(-r * (0.55 + 0.12 * i), -r * (0.7 - 0.1 * i));
+            feathers.push_back(Feather(root, tip, r * 0.36));
+        }
+        break;
+    case CrestShape::Short: // a lark's: a few feathers raised from the hind crown, little above the head
+        for (int i = 0; i < 3; ++i)
+            feathers.push_back(
+                Feather(OnHead(s, 95 + 14 * i, 0.85), OnHead(s, 112 + 10 * i, 1.42 - 0.06 * i), r * 0.3));
+        break;
+    case CrestShape::Spike: // a crested tit's or a cardinal's: one pointed peak
+        feathers.push_back(Feather(OnHead(s, 92, 0.6), OnHead(s, 118, 2.0), r * 0.95));
+        feathers.push_back(Feather(OnHead(s, 110, 0.6), OnHead(s, 125, 1.75), r * 0.6));
+        break;
+    case CrestShape::Tuft: // a tufted duck's: hangs from the nape
+        for (int i = 0; i < 3; ++i)
+            feathers.push_back(Feather(OnHead(s, 120 + 12 * i, 0.8),
+                                       s.headCentre + QPointF(-r * (1.75 - 0.12 * i), r * (0.05 + 0.18 * i)),
+                                       r * 0.34));
+        break;
+    case CrestShape::Fan: // a hoopoe's: raised from bill to nape
+        for (int i = 0; i < 7; ++i)
+            feathers.push_back(Feather(OnHead(s, 60 + 16 * i, 0.75), OnHead(s, 70 + 16 * i, 2.1), r * 0.4));
+        break;
+    }
+    return feathers;
+}

@@ -1,0 +1,84 @@
+#include "MarkNames.h"
+
+const std::map<std::string_view, BodyPlan> &PlanNames()
+{
+    static const std::map<std::string_view, BodyPlan> names{{"songbird", BodyPlan::Songbird},
+                                                            {"wren", BodyPlan::Wren},
+                                                            {"thrush", BodyPlan::Thrush},
+                                                            {"finch", BodyPlan::Finch},
+                                                            {"tit", BodyPlan::Tit},
+                                                            {"crow", BodyPlan::Crow},
+                                                            {"swallow", BodyPlan::Swallow},
+                                                            {"kingfisher", BodyPlan::Kingfisher},
+                                                            {"woodpecker", BodyPlan::Woodpecker},
+                                                            {"duck", BodyPlan::Duck},
+                                                            {"goose", BodyPlan::Goose},
+                                                            {"swan", BodyPlan::Swan},
+                                                            {"grebe", BodyPlan::Grebe},
+                                                            {"rail", BodyPlan::Rail},
+                                                            {"heron", BodyPlan::Heron},
+                                                            {"stork", BodyPlan::Stork},
+                                                            {"raptor", BodyPlan::Raptor},
+                                                            {"falcon", BodyPlan::Falcon},
+                                                            {"owl", BodyPlan::Owl},
+                                                            {"gull", BodyPlan::Gull},
+                                                            {"tern", BodyPlan::Tern},
+                                                            {"wader", BodyPlan::Wader},
+                                                            {"plover", BodyPlan::Plover},
+                                                            {"pigeon", BodyPlan::Pigeon},
+                                                            {"gamebird", BodyPlan::Gamebird},
+                                                            {"parrot", BodyPlan::Parrot},
+                                                            {"toucan", BodyPlan::Toucan},
+                                                            {"penguin", BodyPlan::Penguin},
+                                                            {"flamingo", BodyPlan::Flamingo},
+                                                            {"ratite", BodyPlan::Ratite},
+                                                            {"kiwi", BodyPlan::Kiwi}};
+    return names;
+}
+
+const std::map<std::string_view, Setting> &SettingNames()
+{
+    static const std::map<std::string_view, Setting> names{
+        {"branch", Setting::Branch}, {"trunk", Setting::Trunk}, {"water", Setting::Water},
+        {"ground", Setting::Ground}, {"sky", Setting::Sky},     {"reeds", Setting::Reeds},
+        {"meadow", Setting::Meadow}};
+    return names;
+}
+
+const std::map<std::string_view, BillShape> &BillShapeNames()
+{
+    static const std::map<std::string_view, BillShape> names{
+        {"conical", BillShape::Conical},   {"thin", BillShape::Thin},
+        {"decurved", BillShape::Decurved}, {"hooked", BillShape::Hooked},
+        {"crossed", BillShape::Crossed},   {"heavy", BillShape::Heavy},
+        {"dagger", BillShape::Dagger},     {"spatulate", BillShape::Spatulate},
+        {"needle", BillShape::Needle},     {"casque", BillShape::Casque}};
+    return names;
+}
+
+const std::map<std::string_view, Posture> &PostureNames()
+{
+    static const std::map<std::string_view, Posture> names{
+        {"perched", Posture::Perched}, {"clinging", Posture::Clinging}, {"headdown", Posture::HeadDown},
+        {"flight", Posture::Flight},   {"swimming", Posture::Swimming}, {"standing", Posture::Standing},
+        {"upright", Posture::Upright}};
+    return names;
+}
+
+const std::map<std::string_view, TailShape> &TailShapeNames()
+{
+    static const std::map<std::string_view, TailShape> names{{"square", TailShape::Square},
+                                                             {"forked", TailShape::Forked},
+                                                             {"pointed", TailShape::Pointed},
+                                                             {"rounded", TailShape::Rounded},
+                                                             {"wedge", TailShape::Wedge}};
+    return names;
+}
+
+const std::map<std::string_view, CrestShape> &CrestShapeNames()
+{
+    static const std::map<std::string_view, CrestShape> names{
+        {"swept", CrestShape::Swept}, {"short", CrestShape::Short}, {"spike", CrestShape::Spike},
+        {"tuft", CrestShape::Tuft},   {"fan", CrestShape::Fan},     {"broad", CrestShape::Broad}};
+    return names;
+}

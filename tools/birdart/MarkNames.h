@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BirdMarks.h"
+
+#include <map>
+#include <string_view>
+
+// The words the marks file uses for body plans, settings and shapes, each mapped to what it names.
+
+// The body plans by name.
+const std::map<std::string_view, BodyPlan> &PlanNames();
+// The settings by name.
+const std::map<std::string_view, Setting> &SettingNames();
+// The bill shapes by name.
+const std::map<std::string_view, BillShape> &BillShapeNames();
+// The postures by name.
+const std::map<std::string_view, Posture> &PostureNames();
+// The tail shapes by name.
+const std::map<std::string_view, TailShape> &TailShapeNames();
+// The crest shapes by name.
+const std::map<std::string_view, CrestShape> &CrestShapeNames();

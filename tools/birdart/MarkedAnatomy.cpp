@@ -1,0 +1,106 @@
+#include "Anatomy.h"
+
+namespace {
+
+// Bill proportions by shape, relative to the head, so that one shape looks alike on a tit and a raven.
+void ShapeBill(Anatomy &a, BillShape shape)
+{
+    const double r = a.headRadius;
+    a.billHook = 0, a.billDroop = 0, a.billCurve = 0, a.billDecurve = 0, a.flatBill = false;
+    switch (shape) {
+    case BillShape::Plan:
+        return;
+    case BillShape::Conical:
+        a.billLength = r * 0.62, a.billDepth = r * 0.52;
+        break;
+    case BillShape::Thin:
+        a.billLength = r * 0.7, a.billDepth = r * 0.22;
+        break;
+    case BillShape::Decurved:
+        a.billLength = r * 1.5, a.billDepth = r * 0.24, a.billDecurve = 1;
+        break;
+    case BillShape::Hooked:
+        a.billLength = r * 0.95, a.billDepth = r * 0.62, a.billHook = 1.1;
+        break;
+    case BillShape::Crossed:
+        a.billLength = r * 0.8, a.billDepth = r * 0.55, a.crossedBill = true;
+        break;
+    case BillShape::Heavy:
+        a.billLength = r * 1.55, a.billDepth = r * 0.78, a.billHook = 0.45, a.billDroop = 4;
+        break;
+    case BillShape::Dagger:
+        a.billLength = r * 2.3, a.billDepth = r * 0.42;
+        break;
+    case BillShape::Spatulate:
+        a.billLength = r * 1.45, a.billDepth = r * 0.55, a.flatBill = true;
+        break;
+    case BillShape::Needle:
+        a.billLength = r * 2.2, a.billDepth = r * 0.13;
+        break;
+    case BillShape::Casque:
+        a.billLength = r * 2.7, a.billDepth = r * 0.8, a.billHook = 0.3, a.billDecurve = 0.35,
+        a.casque = true;
+        break;
+    }
+}
+
+void Pose(Anatomy &a, Posture posture)
+{
+    switch (posture) {
+    case Posture::Plan:
+        return;
+    case Posture::Perched:
+    case Posture::Standing:
+        a.swims = a.clings = a.flies = a.headDown = false;
+        break;
+    case Posture::Clinging: // stiff tail propped against the trunk, as woodpeckers and treecreepers
+        a.swims = a.flies = a.headDown = false, a.clings = true;
+        a.tilt = 68, a.tailDroop = 4;
+        break;
+    case Posture::HeadDown:
+        a.swims = a.clings = a.flies = false, a.headDown = true;
+        a.legLength = std::max(a.legLength, 20.0);
+        break;
+    case Posture::Flight:
+        a.swims = a.clings = a.headDown = false, a.flies = true;
+        a.tilt = 6, a.tailDroop = 4;
+        break;
+    case Posture::Swimming:
+        a.clings = a.flies = a.headDown = false, a.swims = true;
+        a.tilt = 0;
+        break;
+    case Posture::Upright:
+        a.swims = a.clings = a.flies = a.headDown = false;
+        a.tilt = 72, a.tailDroop = 14;
+        break;
+    }
+}
+
+} // namespace
+
+Anatomy AnatomyFor(const BirdMarks &marks)
+{
+    Anatomy anatomy = AnatomyOf(marks.plan);
+    anatomy.headRadius *= marks.headSize;
+    ShapeBill(anatomy, marks.bill);
+    anatomy.billLength *= marks.billSize;
+    Pose(anatomy, marks.posture);
+    if (marks.tail != TailShape::Plan)
+        anatomy.tailShape = marks.tail;
+    if (anatomy.tailShape == TailShape::Wedge) // spread, or the wedge would not show from the side
+        anatomy.tailWidth *= 1.8, anatomy.tailDroop -= 8;
+    if (marks.has("forktail"))
+        anatomy.tailShape = TailShape::Forked;
+    if (marks.has("longtail")) {
+        anatomy.tailLength *= 1.9;
+        anatomy.tailWidth *= 0.8;
+        if (anatomy.tailShape != TailShape::Forked)
+            anatomy.tailShape = TailShape::Pointed;
+    }
+    return anatomy;
+}
+
+double ModelLength(const Anatomy &a)
+{
+    return a.bodyLength + a.tailLength + a.headRadius * 1.2 + a.billLength + a.neckLength;
+}
