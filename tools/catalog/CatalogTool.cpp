@@ -16,6 +16,7 @@ Commands:
   build SOURCE [-o DIR]   make the data files in DIR from a bird list
   dump DIR                print the data files of DIR as a bird list
   check DIR               check the data files and pictures of DIR
+  fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
 
 "tirilo-catalog COMMAND --help" tells more about a command.
 Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
@@ -115,6 +116,9 @@ int RunCatalogTool(const std::vector<std::string> &args, std::ostream &out, std:
         out << ToolHelp;
         return ExitOk;
     }
+    // fit takes several photographs and options of its own.
+    if (args[0] == "fit")
+        return FitCommand(args, out, err);
     const auto command = Commands().find(args[0]);
     if (command == Commands().end()) {
         err << "tirilo-catalog: unknown command \"" << args[0] << "\"\n";
