@@ -1,6 +1,7 @@
 #include "CatalogTool.h"
 
 #include "Commands.h"
+#include "FitCommand.h"
 
 #include <algorithm>
 #include <functional>
@@ -44,7 +45,9 @@ const char *const CheckHelp = R"(Usage: tirilo-catalog check DIR
 
 Checks the data files of DIR: equal record counts, length bytes, level and Umlaut codes, birds of a level
 that the answer list would show under the same name, and a picture for every bird at "pics/NAME.jpg" that
-decodes as JPEG. Exit status 0 only when there is no finding.
+the quiz shows in full. A picture that is missing, unreadable, no JPEG, cut short, damaged, too large for
+the quiz or larger than its 400 × 400 frame is reported with the reason and how to mend it.
+Exit status 0 only when there is no finding.
 )";
 
 // The arguments of one command: its positional arguments and the value of "-o".
