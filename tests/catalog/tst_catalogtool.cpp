@@ -214,6 +214,16 @@ void TestCatalogTool::checkFindings_data()
         << amsel +
                "Unable to open file \"./pics/Amsel.jpg\": there is no such file, only \"Amsel.JPG\"; rename "
                "it to \"Amsel.jpg\", the name must match exactly";
+    QTest::newRow("picture saved as PNG beside")
+        << Damage([](const QString &folder) {
+               QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg"));
+               QImage(8, 8, QImage::Format_RGB32).save(folder + "/pics/Amsel.png", "PNG");
+           })
+        << amsel +
+               "Unable to open file \"./pics/Amsel.jpg\": there is no such file, only \"Amsel.png\"; the "
+               "quiz "
+               "needs a JPEG named \"Amsel.jpg\": save the photograph as a JPEG, then " +
+               makeItFit;
     QTest::newRow("picture is a folder")
         << Damage([](const QString &folder) {
                QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg"));

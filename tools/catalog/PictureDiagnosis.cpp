@@ -1,5 +1,6 @@
 #include "PictureDiagnosis.h"
 
+#include "FileSignature.h"
 #include "JpegPhotoReader.h"
 #include "PhotoError.h"
 #include "PicturePath.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <strings.h>
 
 namespace fs = std::filesystem;
@@ -34,16 +36,28 @@ std::string Mend(PhotoError::Kind kind)
     return "make the file readable";
 }
 
-// A file in the same folder whose name differs from the wanted one only in case, such as "Amsel.JPG" as
-// cameras write it; "" when there is none.
-std::string SameNameInOtherCase(const fs::path &wanted)
+// A file in the same folder whose name differs from the wanted one only in case or in its ending, such as
+// "Amsel.JPG" as cameras write it or "Amsel.png"; "" when there is none.
+std::string SimilarName(const fs::path &wanted)
 {
     std::error_code error;
     const fs::path folder = wanted.parent_path().empty() ? fs::path(".") : wanted.parent_path();
     for (const fs::directory_entry &entry : fs::directory_iterator(folder, error))
-        if (strcasecmp(entry.path().filename().c_str(), wanted.filename().c_str()) == 0)
+        if (strcasecmp(entry.path().stem().c_str(), wanted.stem().c_str()) == 0)
             return entry.path().filename().string();
     return "";
+}
+
+// How to mend a picture found under a similar name: a JPEG needs only the right name.
+std::string MendSimilar(const fs::path &wanted, const std::string &similar)
+{
+    std::ifstream file(wanted.parent_path() / similar, std::ios::binary);
+    char head[4] = {};
+    file.read(head, sizeof head);
+    if (LooksLikeJpeg(std::string_view(head, std::size_t(file.gcount()))))
+        return "rename it to \"" + wanted.filename().string() + "\", the name must match exactly";
+    return "the quiz needs a JPEG named \"" + wanted.filename().string() +
+           "\": save the photograph as a JPEG, then " + MakeItFit;
 }
 
 std::string WhyNotOpened(const std::string &path)
@@ -55,10 +69,9 @@ std::string WhyNotOpened(const std::string &path)
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        const std::string other = SameNameInOtherCase(path);
-        if (!other.empty())
-            return "there is no such file, only \"" + other + "\"; rename it to \"" +
-                   fs::path(path).filename().string() + "\", the name must match exactly";
+        const std::string similar = SimilarName(path);
+        if (!similar.empty())
+            return "there is no such file, only \"" + similar + "\"; " + MendSimilar(path, similar);
         return "there is no such file; " + putPhotograph;
     }
     if (status.type() == fs::file_type::directory)
