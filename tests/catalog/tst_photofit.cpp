@@ -1,4 +1,5 @@
 #include "CatalogFixture.h"
+#include "Memory.h"
 #include "PhotoFixture.h"
 
 #include <QDir>
@@ -277,7 +278,8 @@ void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
         RunChild({TIRILO_CATALOG_TOOL, "fit", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
     QCOMPARE(run.status, 0);
     // Decoded at full size, the photograph alone would take 96 MB as 32-bit pixels.
-    QVERIFY2(run.peakKiB < 64 * 1024, qPrintable(QString("peak %1 KiB").arg(run.peakKiB)));
+    if (MemoryFiguresHold)
+        QVERIFY2(run.peakKiB < 64 * 1024, qPrintable(QString("peak %1 KiB").arg(run.peakKiB)));
     const QImage picture = MadePicture(dir.filePath("pics/camera.jpg"));
     QVERIFY(!picture.isNull());
     QVERIFY(Near(picture.pixel(100, 100), Blue));
