@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -303,6 +304,8 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
     WriteAll(dir.filePath("photos/Dohle.JPG"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 0));
     WriteAll(dir.filePath("photos/Elster.jpeg"), good);
     WriteAll(dir.filePath("photos/notes.txt"), "not a photograph");
+    // A named pipe would block a reader that waits for a writer.
+    QCOMPARE(mkfifo(qPrintable(dir.filePath("photos/Fink.jpg")), 0600), 0);
     QDir::setCurrent(dir.path());
 
     const ToolRun run = RunTool({"fit", "photos", "missing.jpg", "-o", "pics"});
@@ -312,7 +315,8 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
     QCOMPARE(run.err.split('\n'),
              QStringList({"photos/Buchfink.jpg: is cut short: the file ends before the picture does",
                           "photos/Dohle.JPG: is a PNG picture, not a JPEG",
-                          "missing.jpg: cannot be opened: No such file or directory", "2 of 5 pictures made",
+                          "photos/Fink.jpg: is not an ordinary file",
+                          "missing.jpg: cannot be opened: No such file or directory", "2 of 6 pictures made",
                           ""}));
     QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden), QStringList({"Amsel.jpg", "Elster.jpeg"}));
 }

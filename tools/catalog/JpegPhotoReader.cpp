@@ -23,6 +23,7 @@ struct CollectingErrors
     jpeg_error_mgr manager;
     std::jmp_buf escape;
     int code = 0;
+    bool tooManyScans = false;
     char message[JMSG_LENGTH_MAX] = {};
     char warning[JMSG_LENGTH_MAX] = {};
 };
@@ -54,8 +55,10 @@ constexpr int MaxScans = 1000;
 
 void LimitScans(j_common_ptr info)
 {
-    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans)
-        ERREXIT(info, JERR_NOT_COMPILED);
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans) {
+        reinterpret_cast<CollectingErrors *>(info->err)->tooManyScans = true;
+        Fail(info);
+    }
 }
 
 // A progressive photograph keeps all its coefficients in memory whatever the scale, about 3 bytes a pixel.
@@ -70,8 +73,13 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 File OpenJpeg(const std::filesystem::path &file)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(file, error))
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::directory)
         throw PhotoError(PhotoError::Kind::Unreadable, "is a folder, not a photograph");
+    // A named pipe or a device would block the reading or never end.
+    if (status.type() != std::filesystem::file_type::regular &&
+        status.type() != std::filesystem::file_type::not_found)
+        throw PhotoError(PhotoError::Kind::Unreadable, "is not an ordinary file");
     File opened(std::fopen(file.c_str(), "rb"));
     if (!opened)
         throw PhotoError(PhotoError::Kind::Unreadable,
@@ -178,14 +186,14 @@ bool Decode(std::FILE *file, Decoding &run, CollectingErrors &errors, QImage &im
 
 [[noreturn]] void Explain(const CollectingErrors &errors)
 {
+    if (errors.tooManyScans)
+        throw PhotoError(PhotoError::Kind::Damaged, "is damaged: it holds more than 1000 scans");
     switch (errors.code) {
     case JWRN_JPEG_EOF:
     case JERR_INPUT_EOF:
         throw PhotoError(PhotoError::Kind::CutShort, "is cut short: the file ends before the picture does");
     case JERR_OUT_OF_MEMORY:
         throw PhotoError(PhotoError::Kind::TooLarge, "needs more than 1 GB of memory to decode");
-    case JERR_NOT_COMPILED:
-        throw PhotoError(PhotoError::Kind::Damaged, "is damaged: it holds more than 1000 scans");
     default:
         throw PhotoError(PhotoError::Kind::Damaged, std::string("is damaged: ") + errors.message);
     }
