@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -73,6 +74,28 @@ QImage MadePicture(const QString &path)
         return {};
     QImage picture = QImage::fromData(bytes, "JPG");
     return picture.size() == QSize(400, 400) ? picture : QImage();
+}
+
+// Makes the picture of the photograph with fit and the options; the letters of the colours seen at the
+// places ("?" for another colour), or the error when fit made no 400 × 400 baseline JPEG.
+QString ColoursSeen(const PhotoSpec &spec, const QStringList &options, const QList<QPoint> &places)
+{
+    QTemporaryDir dir;
+    WritePhoto(dir.filePath("photo.jpg"), spec);
+    const ToolRun run =
+        RunTool(QStringList{"fit", dir.filePath("photo.jpg"), "-o", dir.filePath("pics")} + options);
+    const QImage picture = MadePicture(dir.filePath("pics/photo.jpg"));
+    if (run.status != 0 || picture.isNull())
+        return "not made: " + run.err;
+    QString seen;
+    for (const QPoint place : places) {
+        const QString letters = "RGBY.";
+        const auto match = std::find_if(letters.begin(), letters.end(), [&](QChar letter) {
+            return Near(picture.pixel(place), Colour(letter));
+        });
+        seen += match == letters.end() ? QChar('?') : *match;
+    }
+    return seen;
 }
 
 // The peak resident memory of a child process, read from wait4.
@@ -208,22 +231,13 @@ void TestPhotoFit::orientation()
     QFETCH(QByteArray, exif);
     QFETCH(QString, seen);
 
-    QTemporaryDir dir;
     PhotoSpec spec;
     spec.width = 800;
     spec.height = 600;
     spec.exif = exif;
     spec.pixel = [](int x, int y) { return Quadrants(x, y, 800, 600); };
-    WritePhoto(dir.filePath("photo.jpg"), spec);
     // Padded, the whole photograph is seen, whichever way it stands.
-    const ToolRun run = RunTool({"fit", "--pad", dir.filePath("photo.jpg"), "-o", dir.filePath("pics")});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
-    const QImage picture = MadePicture(dir.filePath("pics/photo.jpg"));
-    QVERIFY(!picture.isNull());
-    const QPoint corners[] = {{100, 100}, {300, 100}, {100, 300}, {300, 300}};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(Near(picture.pixel(corners[i]), Colour(seen[i])),
-                 qPrintable(QString("corner %1: %2").arg(i).arg(Describe(picture.pixel(corners[i])))));
+    QCOMPARE(ColoursSeen(spec, {"--pad"}, {{100, 100}, {300, 100}, {100, 300}, {300, 300}}), seen);
 }
 
 void TestPhotoFit::placement_data()
@@ -247,21 +261,11 @@ void TestPhotoFit::placement()
     QFETCH(QStringList, options);
     QFETCH(QString, seen);
 
-    QTemporaryDir dir;
     PhotoSpec spec;
     spec.width = 1200;
     spec.height = 400;
     spec.pixel = [](int x, int) { return x < 400 ? Red : x < 800 ? Green : Blue; };
-    WritePhoto(dir.filePath("photo.jpg"), spec);
-    const ToolRun run =
-        RunTool(QStringList{"fit", dir.filePath("photo.jpg"), "-o", dir.filePath("pics")} + options);
-    QVERIFY2(run.status == 0, qPrintable(run.err));
-    const QImage picture = MadePicture(dir.filePath("pics/photo.jpg"));
-    QVERIFY(!picture.isNull());
-    const QPoint places[] = {{8, 200}, {200, 200}, {392, 200}, {200, 8}};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(Near(picture.pixel(places[i]), Colour(seen[i])),
-                 qPrintable(QString("place %1: %2").arg(i).arg(Describe(picture.pixel(places[i])))));
+    QCOMPARE(ColoursSeen(spec, options, {{8, 200}, {200, 200}, {392, 200}, {200, 8}}), seen);
 }
 
 void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
