@@ -1,7 +1,9 @@
 #include "CatalogFixture.h"
+#include "PhotoFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,14 +200,118 @@ void TestCatalogTool::checkFindings_data()
         << "level 3, English names, simplified: avikon.dat record 1 \"Common Blackbird\" and avikon.dat "
            "record "
            "2 \"Western Common Blackbird\" are both listed as \"Common Blackbird\"";
-    QTest::newRow("picture missing") << Damage([](const QString &folder) {
-        QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg"));
+    const QString amsel = "tirilo.dat record 1 \"Amsel\": picture \"./pics/Amsel.jpg\": ";
+    const QString makeItFit = "make it fit with \"tirilo-catalog fit\"";
+    QTest::newRow("picture missing")
+        << Damage([](const QString &folder) { QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg")); })
+        << amsel +
+               "Unable to open file \"./pics/Amsel.jpg\": there is no such file; put the bird's photograph "
+               "there, made to fit with \"tirilo-catalog fit\"";
+    QTest::newRow("picture named in other case")
+        << Damage([](const QString &folder) {
+               QVERIFY(QFile::rename(folder + "/pics/Amsel.jpg", folder + "/pics/Amsel.JPG"));
+           })
+        << amsel +
+               "Unable to open file \"./pics/Amsel.jpg\": there is no such file, only \"Amsel.JPG\"; rename "
+               "it to \"Amsel.jpg\", the name must match exactly";
+    QTest::newRow("picture saved as PNG beside")
+        << Damage([](const QString &folder) {
+               QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg"));
+               QImage(8, 8, QImage::Format_RGB32).save(folder + "/pics/Amsel.png", "PNG");
+           })
+        << amsel +
+               "Unable to open file \"./pics/Amsel.jpg\": there is no such file, only \"Amsel.png\"; the "
+               "quiz "
+               "needs a JPEG named \"Amsel.jpg\": save the photograph as a JPEG, then " +
+               makeItFit;
+    QTest::newRow("picture is a folder")
+        << Damage([](const QString &folder) {
+               QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg"));
+               QVERIFY(QDir().mkpath(folder + "/pics/Amsel.jpg"));
+           })
+        << amsel +
+               "Unable to open file \"./pics/Amsel.jpg\": it is a folder; put the bird's photograph there, "
+               "made to fit with \"tirilo-catalog fit\" instead";
+    QTest::newRow("picture empty") << Damage([](const QString &folder) {
+        WriteAll(folder + "/pics/Amsel.jpg", "");
+    }) << amsel + "JPEG error: the file is empty; save the photograph as a JPEG, then " + makeItFit;
+    QTest::newRow("picture a GIF")
+        << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "GIF89a"); })
+        << amsel + "JPEG error: the file is a GIF picture, not a JPEG; save the photograph as a JPEG, then " +
+               makeItFit;
+    QTest::newRow("picture a PNG")
+        << Damage([](const QString &folder) {
+               QImage(8, 8, QImage::Format_RGB32).save(folder + "/pics/Amsel.jpg", "PNG");
+           })
+        << amsel + "JPEG error: the file is a PNG picture, not a JPEG; save the photograph as a JPEG, then " +
+               makeItFit;
+    QTest::newRow("picture a HEIC photograph")
+        << Damage([](const QString &folder) {
+               WriteAll(folder + "/pics/Amsel.jpg", QByteArray("\0\0\0\x18"
+                                                               "ftypheic\0\0\0\0mif1heic",
+                                                               24));
+           })
+        << amsel +
+               "JPEG error: the file is a HEIC photograph, not a JPEG; save the photograph as a JPEG, then " +
+               makeItFit;
+    QTest::newRow("picture of unknown kind")
+        << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "Hallo"); })
+        << amsel +
+               "JPEG error: the file is not a JPEG (it does not start as one); save the photograph as a "
+               "JPEG, then " +
+               makeItFit;
+    QTest::newRow("picture cut short")
+        << Damage([](const QString &folder) {
+               const QByteArray whole = PhotoBytes(PhotoSpec{});
+               WriteAll(folder + "/pics/Amsel.jpg", whole.left(whole.size() * 2 / 3));
+           })
+        << amsel +
+               "JPEG error: the file is cut short: the file ends before the picture does; copy the "
+               "photograph again from the camera or phone, then " +
+               makeItFit;
+    QTest::newRow("picture with damaged data") << Damage([](const QString &folder) {
+        QByteArray bytes = PhotoBytes(PhotoSpec{});
+        // Bytes between two markers, which libjpeg skips with a warning and the quiz does not accept.
+        bytes.insert(bytes.indexOf("\xff\xdb"), "garbage");
+        WriteAll(folder + "/pics/Amsel.jpg", bytes);
     })
-                                     << "tirilo.dat record 1 \"Amsel\": picture \"./pics/Amsel.jpg\": Unable "
-                                        "to open file \"./pics/Amsel.jpg\"";
-    QTest::newRow("picture not JPEG")
-        << Damage([](const QString &folder) { WriteAll(folder + "/pics/Weissstorch.jpg", "GIF89a"); })
-        << "tirilo.dat record 3 \"Weissstorch\": picture \"./pics/Weissstorch.jpg\": JPEG error";
+                                               << amsel +
+                                                      "JPEG error: the file is damaged (Corrupt JPEG data: 7 "
+                                                      "extraneous bytes before marker 0xdb); " +
+                                                      makeItFit + ", which makes a clean copy";
+    QTest::newRow("picture damaged beyond reading")
+        << Damage([](const QString &folder) {
+               QByteArray bytes = PhotoBytes(PhotoSpec{});
+               // The frame's height, right after its marker, length and precision, becomes 0.
+               const qsizetype frame = bytes.indexOf("\xff\xc0");
+               bytes[frame + 5] = 0, bytes[frame + 6] = 0;
+               WriteAll(folder + "/pics/Amsel.jpg", bytes);
+           })
+        << amsel +
+               "JPEG error: the file is damaged: Empty JPEG image (DNL not supported); copy the photograph "
+               "again or take another one, then " +
+               makeItFit;
+    QTest::newRow("picture too large for the quiz")
+        << Damage([](const QString &folder) {
+               PhotoSpec spec;
+               spec.width = 4200;
+               spec.height = 4200;
+               spec.colours = PhotoSpec::Colours::Grey;
+               WritePhoto(folder + "/pics/Amsel.jpg", spec);
+           })
+        << amsel +
+               "JPEG error: the picture is 4200 × 4200, 17.6 megapixels, more than the quiz shows (16.8 "
+               "megapixels); " +
+               makeItFit;
+    QTest::newRow("picture larger than the frame")
+        << Damage([](const QString &folder) {
+               PhotoSpec spec;
+               spec.width = 600;
+               spec.height = 400;
+               WritePhoto(folder + "/pics/Amsel.jpg", spec);
+           })
+        << amsel + "it is 600 × 400, larger than the 400 × 400 the quiz shows: only its middle is seen; " +
+               makeItFit;
 }
 
 void TestCatalogTool::checkFindings()

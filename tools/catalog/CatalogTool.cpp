@@ -1,6 +1,7 @@
 #include "CatalogTool.h"
 
 #include "Commands.h"
+#include "FitCommand.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@ Commands:
   build SOURCE [-o DIR]   make the data files in DIR from a bird list
   dump DIR                print the data files of DIR as a bird list
   check DIR               check the data files and pictures of DIR
+  fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
 
 "tirilo-catalog COMMAND --help" tells more about a command.
 Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
@@ -43,7 +45,9 @@ const char *const CheckHelp = R"(Usage: tirilo-catalog check DIR
 
 Checks the data files of DIR: equal record counts, length bytes, level and Umlaut codes, birds of a level
 that the answer list would show under the same name, and a picture for every bird at "pics/NAME.jpg" that
-decodes as JPEG. Exit status 0 only when there is no finding.
+the quiz shows in full. A picture that is missing, unreadable, no JPEG, cut short, damaged, too large for
+the quiz or larger than its 400 × 400 frame is reported with the reason and how to mend it.
+Exit status 0 only when there is no finding.
 )";
 
 // The arguments of one command: its positional arguments and the value of "-o".
@@ -115,6 +119,9 @@ int RunCatalogTool(const std::vector<std::string> &args, std::ostream &out, std:
         out << ToolHelp;
         return ExitOk;
     }
+    // fit takes several photographs and options of its own.
+    if (args[0] == "fit")
+        return FitCommand(args, out, err);
     const auto command = Commands().find(args[0]);
     if (command == Commands().end()) {
         err << "tirilo-catalog: unknown command \"" << args[0] << "\"\n";

@@ -2,6 +2,7 @@
 
 #include "BirdFiles.h"
 #include "BirdPicture.h"
+#include "PictureDiagnosis.h"
 #include "PicturePath.h"
 
 namespace fs = std::filesystem;
@@ -40,11 +41,14 @@ std::vector<std::string> PictureFindings(const fs::path &folder, const TTLRecord
     for (int i = 1; i < static_cast<int>(birdsGer.size()); ++i) {
         const std::string record = RecordName(GermanDataFile, birdsGer, static_cast<std::size_t>(i));
         const std::string path = PictureFileName(birdsGer, i, german, birdsGer, birdsEng);
+        std::string problem;
         try {
-            LoadBirdPicture(path);
+            problem = ShownPictureProblem(LoadBirdPicture(path));
         } catch (const PictureError &error) {
-            findings.push_back(record + ": picture \"" + path + "\": " + error.what());
+            problem = ExplainUnshownPicture(path, error);
         }
+        if (!problem.empty())
+            findings.push_back(record + ": picture \"" + path + "\": " + problem);
         // In English the picture is found through the first English record of the same name.
         if (i < static_cast<int>(birdsEng.size())) {
             const std::string englishPath = PictureFileName(birdsEng, i, english, birdsGer, birdsEng);

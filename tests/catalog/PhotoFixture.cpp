@@ -1,0 +1,88 @@
+#include "PhotoFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+#include <vector>
+
+QByteArray ExifPayload(int orientation, bool bigEndian)
+{
+    // "Exif\0\0", the TIFF header with IFD0 at offset 8, one entry: tag 0x0112, type SHORT, count 1.
+    auto u16 = [&](int v) {
+        const char high = char(v >> 8), low = char(v & 0xff);
+        QByteArray bytes;
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        return bytes;
+    };
+    auto u32 = [&](int v) {
+        return bigEndian ? u16(v >> 16) + u16(v & 0xffff) : u16(v & 0xffff) + u16(v >> 16);
+    };
+    QByteArray payload("Exif\0\0", 6);
+    payload += bigEndian ? "MM" : "II";
+    payload += u16(42) + u32(8) + u16(1);
+    payload += u16(0x0112) + u16(3) + u32(1) + u16(orientation) + u16(0);
+    payload += u32(0);
+    return payload;
+}
+
+QByteArray PhotoBytes(const PhotoSpec &spec)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(spec.width);
+    info.image_height = JDIMENSION(spec.height);
+    const bool grey = spec.colours == PhotoSpec::Colours::Grey;
+    const bool cmyk = spec.colours == PhotoSpec::Colours::Cmyk || spec.colours == PhotoSpec::Colours::Ycck;
+    info.input_components = grey ? 1 : cmyk ? 4 : 3;
+    info.in_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (spec.colours == PhotoSpec::Colours::Ycck)
+        jpeg_set_colorspace(&info, JCS_YCCK);
+    if (spec.progressive)
+        jpeg_simple_progression(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    if (!spec.exif.isEmpty())
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET *>(spec.exif.constData()),
+                          unsigned(spec.exif.size()));
+    std::vector<JSAMPLE> row(std::size_t(spec.width) * 4);
+    for (int y = 0; y < spec.height; ++y) {
+        for (int x = 0; x < spec.width; ++x) {
+            const QRgb colour = spec.pixel(x, y);
+            JSAMPLE *at = &row[std::size_t(x) * info.input_components];
+            if (grey) {
+                at[0] = JSAMPLE(qGray(colour));
+                continue;
+            }
+            at[0] = JSAMPLE(qRed(colour));
+            at[1] = JSAMPLE(qGreen(colour));
+            at[2] = JSAMPLE(qBlue(colour));
+            // Adobe's inverted CMYK: the stored values are 255 less the ink, so no black ink is 255.
+            if (cmyk)
+                at[3] = 255;
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+void WritePhoto(const QString &path, const PhotoSpec &spec)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = PhotoBytes(spec);
+    QCOMPARE(file.write(bytes), bytes.size());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRgb>
+#include <QString>
+
+#include <functional>
+
+// A photograph for the tests, written with libjpeg as a camera would write it.
+struct PhotoSpec
+{
+    enum class Colours { Rgb, Grey, Cmyk, Ycck };
+    int width = 64;
+    int height = 48;
+    Colours colours = Colours::Rgb;
+    bool progressive = false;
+    // The payload of an APP1 segment, such as ExifPayload() gives, or empty for none.
+    QByteArray exif;
+    // The colour of each stored pixel.
+    std::function<QRgb(int x, int y)> pixel = [](int, int) { return qRgb(90, 140, 60); };
+};
+
+// An Exif APP1 payload with one tag, the orientation, in little-endian ("II") or big-endian ("MM") order.
+QByteArray ExifPayload(int orientation, bool bigEndian = false);
+
+// Writes the photograph as a JPEG file at path, rows made one at a time so that large ones need little
+// memory.
+void WritePhoto(const QString &path, const PhotoSpec &spec);
+
+// The photograph as JPEG bytes.
+QByteArray PhotoBytes(const PhotoSpec &spec);

@@ -1,0 +1,378 @@
+#include "CatalogFixture.h"
+#include "Memory.h"
+#include "PhotoFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(PhotoSpec)
+
+namespace {
+
+const QRgb Red = qRgb(220, 30, 30);
+const QRgb Green = qRgb(30, 200, 40);
+const QRgb Blue = qRgb(30, 40, 220);
+const QRgb Yellow = qRgb(230, 220, 30);
+const QRgb Grey = QRgb(0xff808080);
+
+// The colour a letter stands for in the rows: R, G, B, Y, and "." for the padding.
+QRgb Colour(QChar letter)
+{
+    switch (letter.toLatin1()) {
+    case 'R':
+        return Red;
+    case 'G':
+        return Green;
+    case 'B':
+        return Blue;
+    case 'Y':
+        return Yellow;
+    default:
+        return Grey;
+    }
+}
+
+// JPEG keeps colours only nearly; each channel may differ a little.
+bool Near(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 12 && qAbs(qGreen(a) - qGreen(b)) <= 12 &&
+           qAbs(qBlue(a) - qBlue(b)) <= 12;
+}
+
+QString Describe(QRgb c)
+{
+    return QString("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+// The four quadrants of a stored photograph in their own colours: red, green / blue, yellow.
+QRgb Quadrants(int x, int y, int w, int h)
+{
+    return y < h / 2 ? (x < w / 2 ? Red : Green) : (x < w / 2 ? Blue : Yellow);
+}
+
+// Whether the file is a baseline JPEG: its frame is SOF0, not the progressive SOF2.
+bool IsBaseline(const QByteArray &jpeg)
+{
+    return jpeg.startsWith("\xff\xd8") && jpeg.contains("\xff\xc0") && !jpeg.contains("\xff\xc2");
+}
+
+// The picture fit made, checked for size and form.
+QImage MadePicture(const QString &path)
+{
+    const QByteArray bytes = ReadAll(path);
+    if (!IsBaseline(bytes))
+        return {};
+    QImage picture = QImage::fromData(bytes, "JPG");
+    return picture.size() == QSize(400, 400) ? picture : QImage();
+}
+
+// Makes the picture of the photograph with fit and the options; the letters of the colours seen at the
+// places ("?" for another colour), or the error when fit made no 400 × 400 baseline JPEG.
+QString ColoursSeen(const PhotoSpec &spec, const QStringList &options, const QList<QPoint> &places)
+{
+    QTemporaryDir dir;
+    WritePhoto(dir.filePath("photo.jpg"), spec);
+    const ToolRun run =
+        RunTool(QStringList{"fit", dir.filePath("photo.jpg"), "-o", dir.filePath("pics")} + options);
+    const QImage picture = MadePicture(dir.filePath("pics/photo.jpg"));
+    if (run.status != 0 || picture.isNull())
+        return "not made: " + run.err;
+    QString seen;
+    for (const QPoint place : places) {
+        const QString letters = "RGBY.";
+        const auto match = std::find_if(letters.begin(), letters.end(), [&](QChar letter) {
+            return Near(picture.pixel(place), Colour(letter));
+        });
+        seen += match == letters.end() ? QChar('?') : *match;
+    }
+    return seen;
+}
+
+// The peak resident memory of a child process, read from wait4.
+struct ChildRun
+{
+    int status = -1;
+    long peakKiB = 0;
+};
+
+ChildRun RunChild(const QStringList &args)
+{
+    std::vector<std::string> arguments;
+    for (const QString &arg : args)
+        arguments.push_back(arg.toStdString());
+    std::vector<char *> argv;
+    for (std::string &arg : arguments)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ChildRun run;
+    int status = 0;
+    rusage usage{};
+    pid_t waited;
+    while ((waited = wait4(child, &status, 0, &usage)) < 0 && errno == EINTR) {
+    }
+    if (waited == child && WIFEXITED(status)) {
+        run.status = WEXITSTATUS(status);
+        run.peakKiB = usage.ru_maxrss;
+    }
+    return run;
+}
+
+} // namespace
+
+class TestPhotoFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startFolder = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(startFolder); }
+
+    void inputKinds_data();
+    void inputKinds();
+    void orientation_data();
+    void orientation();
+    void placement_data();
+    void placement();
+    void largePhotographIsReadScaledInLittleMemory();
+    void brokenPhotographsAmongGoodOnes();
+    void existingPicturesAreKept();
+    void wrongUsage_data();
+    void wrongUsage();
+
+private:
+    QString startFolder;
+};
+
+void TestPhotoFit::inputKinds_data()
+{
+    QTest::addColumn<PhotoSpec>("spec");
+    QTest::addColumn<QRgb>("colour");
+
+    const auto uniform = [](QRgb colour) { return [colour](int, int) { return colour; }; };
+    PhotoSpec spec;
+    spec.width = 900;
+    spec.height = 700;
+    spec.pixel = uniform(Yellow);
+    QTest::newRow("baseline colour") << spec << Yellow;
+    spec.progressive = true;
+    QTest::newRow("progressive colour") << spec << Yellow;
+    spec.progressive = false;
+    spec.colours = PhotoSpec::Colours::Grey;
+    QTest::newRow("greyscale") << spec << qRgb(qGray(Yellow), qGray(Yellow), qGray(Yellow));
+    spec.progressive = true;
+    QTest::newRow("progressive greyscale") << spec << qRgb(qGray(Yellow), qGray(Yellow), qGray(Yellow));
+    spec.progressive = false;
+    spec.colours = PhotoSpec::Colours::Cmyk;
+    QTest::newRow("Adobe CMYK") << spec << Yellow;
+    spec.colours = PhotoSpec::Colours::Ycck;
+    spec.pixel = uniform(Blue);
+    QTest::newRow("Adobe YCCK") << spec << Blue;
+    spec.width = 120;
+    spec.height = 90;
+    spec.colours = PhotoSpec::Colours::Rgb;
+    QTest::newRow("smaller than the square") << spec << Blue;
+}
+
+void TestPhotoFit::inputKinds()
+{
+    QFETCH(PhotoSpec, spec);
+    QFETCH(QRgb, colour);
+
+    QTemporaryDir dir;
+    WritePhoto(dir.filePath("photo.jpg"), spec);
+    const ToolRun run = RunTool({"fit", dir.filePath("photo.jpg"), "-o", dir.filePath("pics")});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QImage picture = MadePicture(dir.filePath("pics/photo.jpg"));
+    QVERIFY(!picture.isNull());
+    for (const QPoint at : {QPoint(5, 5), QPoint(200, 200), QPoint(394, 394)})
+        QVERIFY2(Near(picture.pixel(at), colour), qPrintable(Describe(picture.pixel(at))));
+}
+
+void TestPhotoFit::orientation_data()
+{
+    QTest::addColumn<QByteArray>("exif");
+    QTest::addColumn<QString>("seen");
+
+    // What is seen top left, top right, bottom left and bottom right of the stored quadrants R G / B Y.
+    QTest::newRow("1 as stored") << ExifPayload(1) << "RGBY";
+    QTest::newRow("2 mirrored") << ExifPayload(2) << "GRYB";
+    QTest::newRow("3 upside down") << ExifPayload(3) << "YBGR";
+    QTest::newRow("4 mirrored upside down") << ExifPayload(4) << "BYRG";
+    QTest::newRow("5 transposed") << ExifPayload(5) << "RBGY";
+    QTest::newRow("6 turned right") << ExifPayload(6) << "BRYG";
+    QTest::newRow("7 transversed") << ExifPayload(7) << "YGBR";
+    QTest::newRow("8 turned left") << ExifPayload(8) << "GYRB";
+    QTest::newRow("6 big-endian") << ExifPayload(6, true) << "BRYG";
+    QTest::newRow("8 big-endian") << ExifPayload(8, true) << "GYRB";
+    QTest::newRow("entry cut off") << ExifPayload(6).left(24) << "RGBY";
+    QTest::newRow("directory far outside")
+        << ExifPayload(6).replace(10, 4, QByteArray("\xff\xff\xff\x7f", 4)) << "RGBY";
+    QTest::newRow("value out of range") << ExifPayload(9) << "RGBY";
+    QTest::newRow("no Exif header") << QByteArray("XMP\0abc", 7) << "RGBY";
+}
+
+void TestPhotoFit::orientation()
+{
+    QFETCH(QByteArray, exif);
+    QFETCH(QString, seen);
+
+    PhotoSpec spec;
+    spec.width = 800;
+    spec.height = 600;
+    spec.exif = exif;
+    spec.pixel = [](int x, int y) { return Quadrants(x, y, 800, 600); };
+    // Padded, the whole photograph is seen, whichever way it stands.
+    QCOMPARE(ColoursSeen(spec, {"--pad"}, {{100, 100}, {300, 100}, {100, 300}, {300, 300}}), seen);
+}
+
+void TestPhotoFit::placement_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("seen");
+
+    // Three stripes, red, green and blue, across a photograph three times as wide as high. Seen: left edge,
+    // middle, right edge, and the top middle of the square.
+    QTest::newRow("middle by default") << QStringList{} << "GGGG";
+    QTest::newRow("--crop is the default") << QStringList{"--crop"} << "GGGG";
+    QTest::newRow("on the left edge") << QStringList{"--crop-at", "0,50"} << "RRRR";
+    QTest::newRow("on the right edge") << QStringList{"--crop-at", "100,50"} << "BBBB";
+    QTest::newRow("near the edge kept inside") << QStringList{"--crop-at", "90,10"} << "BBBB";
+    QTest::newRow("between two stripes") << QStringList{"--crop-at", "60,50"} << "GGBG";
+    QTest::newRow("whole photograph padded") << QStringList{"--pad"} << "RGB.";
+}
+
+void TestPhotoFit::placement()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, seen);
+
+    PhotoSpec spec;
+    spec.width = 1200;
+    spec.height = 400;
+    spec.pixel = [](int x, int) { return x < 400 ? Red : x < 800 ? Green : Blue; };
+    QCOMPARE(ColoursSeen(spec, options, {{8, 200}, {200, 200}, {392, 200}, {200, 8}}), seen);
+}
+
+void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
+{
+    QTemporaryDir dir;
+    // 24 megapixels, as a current camera writes them, stored on its side with the Exif tag to turn it.
+    PhotoSpec spec;
+    spec.width = 6000;
+    spec.height = 4000;
+    spec.exif = ExifPayload(6);
+    spec.pixel = [](int x, int y) { return Quadrants(x, y, 6000, 4000); };
+    WritePhoto(dir.filePath("camera.jpg"), spec);
+
+    const ChildRun run =
+        RunChild({TIRILO_CATALOG_TOOL, "fit", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
+    QCOMPARE(run.status, 0);
+    // Decoded at full size, the photograph alone would take 96 MB as 32-bit pixels.
+    if (MemoryFiguresHold)
+        QVERIFY2(run.peakKiB < 64 * 1024, qPrintable(QString("peak %1 KiB").arg(run.peakKiB)));
+    const QImage picture = MadePicture(dir.filePath("pics/camera.jpg"));
+    QVERIFY(!picture.isNull());
+    QVERIFY(Near(picture.pixel(100, 100), Blue));
+    QVERIFY(Near(picture.pixel(300, 300), Green));
+    const ToolRun report =
+        RunTool({"fit", "--force", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
+    QVERIFY2(report.out.contains("(6000 × 4000, read at 1/8, turned upright)"), qPrintable(report.out));
+}
+
+void TestPhotoFit::brokenPhotographsAmongGoodOnes()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("photos"));
+    PhotoSpec spec;
+    spec.width = 640;
+    spec.height = 480;
+    spec.pixel = [](int x, int y) { return Quadrants(x, y, 640, 480); };
+    const QByteArray good = PhotoBytes(spec);
+    WriteAll(dir.filePath("photos/Amsel.jpg"), good);
+    WriteAll(dir.filePath("photos/Buchfink.jpg"), good.left(good.size() / 2));
+    WriteAll(dir.filePath("photos/Dohle.JPG"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 0));
+    WriteAll(dir.filePath("photos/Elster.jpeg"), good);
+    WriteAll(dir.filePath("photos/notes.txt"), "not a photograph");
+    // A named pipe would block a reader that waits for a writer.
+    QCOMPARE(mkfifo(qPrintable(dir.filePath("photos/Fink.jpg")), 0600), 0);
+    QDir::setCurrent(dir.path());
+
+    const ToolRun run = RunTool({"fit", "photos", "missing.jpg", "-o", "pics"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString("made pics/Amsel.jpg from photos/Amsel.jpg (640 × 480, read at 7/8)\n"
+                              "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480, read at 7/8)\n"));
+    QCOMPARE(run.err.split('\n'),
+             QStringList({"photos/Buchfink.jpg: is cut short: the file ends before the picture does",
+                          "photos/Dohle.JPG: is a PNG picture, not a JPEG",
+                          "photos/Fink.jpg: is not an ordinary file",
+                          "missing.jpg: cannot be opened: No such file or directory", "2 of 6 pictures made",
+                          ""}));
+    QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden), QStringList({"Amsel.jpg", "Elster.jpeg"}));
+}
+
+void TestPhotoFit::existingPicturesAreKept()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    WritePhoto("Amsel.jpg", PhotoSpec{});
+    WriteAll("pics/Amsel.jpg", "old");
+
+    ToolRun run = RunTool({"fit", "Amsel.jpg", "-o", "pics"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QString("Amsel.jpg: not made: pics/Amsel.jpg exists already (--force writes over it)\n"
+                              "0 of 1 pictures made\n"));
+    QCOMPARE(ReadAll("pics/Amsel.jpg"), QByteArray("old"));
+
+    run = RunTool({"fit", "Amsel.jpg", "-o", "pics", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(!MadePicture("pics/Amsel.jpg").isNull());
+    QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden), QStringList{"Amsel.jpg"});
+
+    // Not even --force writes over the photograph itself.
+    run = RunTool({"fit", "pics/Amsel.jpg", "-o", "pics", "--force"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("pics/Amsel.jpg: is in the folder the pictures go to"), qPrintable(run.err));
+}
+
+void TestPhotoFit::wrongUsage_data()
+{
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("no output folder") << QStringList{"fit", "a.jpg"};
+    QTest::newRow("no photograph") << QStringList{"fit", "-o", "pics"};
+    QTest::newRow("crop and pad") << QStringList{"fit", "a.jpg", "-o", "pics", "--pad", "--crop-at", "20,20"};
+    QTest::newRow("place beyond 100 per cent")
+        << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "120,50"};
+    QTest::newRow("place not two numbers") << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "left"};
+    QTest::newRow("unknown option") << QStringList{"fit", "a.jpg", "-o", "pics", "--zoom"};
+}
+
+void TestPhotoFit::wrongUsage()
+{
+    QFETCH(QStringList, args);
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    const ToolRun run = RunTool(args);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.startsWith("Usage: tirilo-catalog fit PHOTO..."));
+    QVERIFY(!QDir("pics").exists());
+}
+
+QTEST_GUILESS_MAIN(TestPhotoFit)
+#include "tst_photofit.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// True when head, the first bytes of a file, starts like a JPEG (the start-of-image marker and another
+// marker).
+bool LooksLikeJpeg(std::string_view head);
+
+// What a file that is no JPEG holds, from its first bytes: "a PNG picture", "a HEIC photograph" and so on, or
+// "" when the bytes are not recognised. Reading the first 32 bytes is enough.
+std::string RecognisedFormat(std::string_view head);

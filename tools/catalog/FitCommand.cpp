@@ -1,0 +1,203 @@
+#include "FitCommand.h"
+
+#include "CatalogTool.h"
+#include "JpegPhotoReader.h"
+#include "JpegWriter.h"
+#include "PhotoError.h"
+#include "SquareFitting.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+const char *const FitHelp =
+    R"(Usage: tirilo-catalog fit PHOTO... -o DIR [--crop | --crop-at X,Y | --pad] [--force]
+
+Makes a picture of 400 × 400 pixels, the size the quiz shows in full, of every JPEG photograph PHOTO and
+writes it into DIR under the same file name, as a plain (baseline) JPEG. A folder as PHOTO stands for every
+JPEG in it (".jpg" or ".jpeg"). Photographs as cameras and phones write them are read: baseline and
+progressive, colour, greyscale and CMYK, of any size up to 300 megapixels, turned upright as the camera
+noted. Name each picture after its bird as the quiz expects, "pics/NAME.jpg" ("tirilo-catalog check" tells).
+
+  --crop        cut the largest square from the middle of the photograph (the default)
+  --crop-at X,Y cut the square centred at X per cent of the width and Y per cent of the height, for
+                example on the bird: "--crop-at 30,60"; near an edge the square stays in the photograph
+  --pad         fit the whole photograph into the square, on a neutral grey background
+  --force       write over pictures that already exist in DIR (without it they are left as they are)
+
+A photograph that cannot be read is named with the reason, and the others are still made.
+Exit status 0 only when every picture was made.
+)";
+
+namespace {
+
+struct FitArguments
+{
+    std::vector<fs::path> photos;
+    fs::path output;
+    SquareFit fit;
+    bool force = false;
+    bool help = false;
+};
+
+bool ParsePercentPair(const std::string &text, SquareFit &fit)
+{
+    std::istringstream in(text);
+    char comma = 0;
+    if (!(in >> fit.centreX >> comma >> fit.centreY) || comma != ',' || !(in >> std::ws).eof())
+        return false;
+    return fit.centreX >= 0 && fit.centreX <= 100 && fit.centreY >= 0 && fit.centreY <= 100;
+}
+
+bool ParseFit(const std::vector<std::string> &args, FitArguments &parsed)
+{
+    bool cropChosen = false;
+    bool hasOutput = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--help" || arg == "-h")
+            parsed.help = true;
+        else if (arg == "-o" && hasValue)
+            parsed.output = args[++i], hasOutput = true;
+        else if (arg == "--crop")
+            cropChosen = true;
+        else if (arg == "--crop-at" && hasValue) {
+            if (!ParsePercentPair(args[++i], parsed.fit))
+                return false;
+            cropChosen = true;
+        } else if (arg == "--pad")
+            parsed.fit.pad = true;
+        else if (arg == "--force")
+            parsed.force = true;
+        else if (!arg.empty() && arg[0] == '-')
+            return false;
+        else
+            parsed.photos.emplace_back(arg);
+    }
+    return parsed.help || (hasOutput && !parsed.photos.empty() && !(cropChosen && parsed.fit.pad));
+}
+
+bool IsJpegName(const fs::path &file)
+{
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension == ".jpg" || extension == ".jpeg";
+}
+
+// The photographs named, each folder replaced by its JPEGs in the order of their names.
+std::vector<fs::path> ExpandFolders(const std::vector<fs::path> &named, std::ostream &err, bool &allFound)
+{
+    std::vector<fs::path> photos;
+    for (const fs::path &path : named) {
+        std::error_code error;
+        if (!fs::is_directory(path, error)) {
+            photos.push_back(path);
+            continue;
+        }
+        std::vector<fs::path> inFolder;
+        for (const fs::directory_entry &entry : fs::directory_iterator(path, error))
+            if (IsJpegName(entry.path()) && !entry.is_directory(error))
+                inFolder.push_back(entry.path());
+        if (inFolder.empty()) {
+            err << path.string() << ": holds no JPEG photographs (\".jpg\" or \".jpeg\")\n";
+            allFound = false;
+        }
+        std::sort(inFolder.begin(), inFolder.end());
+        photos.insert(photos.end(), inFolder.begin(), inFolder.end());
+    }
+    return photos;
+}
+
+// Writes bytes as target; without force only where no file of that name exists, even one made meanwhile.
+void WritePicture(const fs::path &target, const std::vector<unsigned char> &bytes, bool force)
+{
+    const fs::path written = force ? fs::path(target.string() + ".part") : target;
+    std::FILE *file = std::fopen(written.c_str(), force ? "wb" : "wbx");
+    if (!file)
+        throw PhotoError(PhotoError::Kind::Unreadable, "cannot be written to " + target.string());
+    const bool complete = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !complete) {
+        std::error_code ignored;
+        fs::remove(written, ignored);
+        throw PhotoError(PhotoError::Kind::Unreadable, "cannot be written to " + target.string());
+    }
+    if (force)
+        fs::rename(written, target);
+}
+
+// Makes the picture of one photograph; returns how it was read, for the report. Throws PhotoError.
+std::string MakePicture(const fs::path &photo, const fs::path &target, const FitArguments &arguments)
+{
+    std::error_code error;
+    if (fs::exists(target, error)) {
+        if (fs::equivalent(photo, target, error))
+            throw PhotoError(PhotoError::Kind::Unreadable,
+                             "is in the folder the pictures go to; choose another folder with -o");
+        if (!arguments.force)
+            throw PhotoError(PhotoError::Kind::Unreadable,
+                             "not made: " + target.string() + " exists already (--force writes over it)");
+    }
+    const CoveredSide covered = arguments.fit.pad ? CoveredSide::Long : CoveredSide::Short;
+    const DecodedPhoto photoRead = ReadPhoto(photo, covered, QuizPictureSide);
+    if (photoRead.upright.isNull())
+        throw PhotoError(PhotoError::Kind::TooLarge, "needs more memory than there is");
+    WritePicture(target, EncodeBaselineJpeg(FitIntoSquare(photoRead.upright, arguments.fit)),
+                 arguments.force);
+    std::string how =
+        std::to_string(photoRead.header.width) + " × " + std::to_string(photoRead.header.height);
+    if (photoRead.scaleEighths != 8)
+        how += ", read at " + std::to_string(photoRead.scaleEighths) + "/8";
+    if (photoRead.header.orientation != 1)
+        how += ", turned upright";
+    return how;
+}
+
+} // namespace
+
+int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    FitArguments arguments;
+    if (!ParseFit(args, arguments)) {
+        err << FitHelp;
+        return ExitUsage;
+    }
+    if (arguments.help) {
+        out << FitHelp;
+        return ExitOk;
+    }
+    bool allMade = true;
+    const std::vector<fs::path> photos = ExpandFolders(arguments.photos, err, allMade);
+    std::error_code error;
+    fs::create_directories(arguments.output, error);
+    if (error) {
+        err << arguments.output.string() << ": cannot be made: " << error.message() << '\n';
+        return ExitFindings;
+    }
+    std::set<fs::path> names;
+    int made = 0;
+    for (const fs::path &photo : photos) {
+        const fs::path target = arguments.output / photo.filename();
+        try {
+            if (!names.insert(photo.filename()).second)
+                throw PhotoError(PhotoError::Kind::Unreadable,
+                                 "not made: an earlier photograph has the same file name");
+            const std::string how = MakePicture(photo, target, arguments);
+            out << "made " << target.string() << " from " << photo.string() << " (" << how << ")\n";
+            ++made;
+        } catch (const std::exception &failure) {
+            err << photo.string() << ": " << failure.what() << '\n';
+            allMade = false;
+        }
+    }
+    if (!allMade) {
+        err << made << " of " << photos.size() << " pictures made\n";
+        return ExitFindings;
+    }
+    return ExitOk;
+}
