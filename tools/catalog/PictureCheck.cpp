@@ -3,45 +3,21 @@
 #include "BirdFiles.h"
 #include "BirdPicture.h"
 #include "PicturePath.h"
+#include "QuizPicture.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The quiz resolves picture paths against the folder it starts in; so does the check, for as long as it runs.
-class WorkingDirectory
-{
-public:
-    explicit WorkingDirectory(const fs::path &folder) : previous(fs::current_path())
-    {
-        fs::current_path(folder);
-    }
-    ~WorkingDirectory()
-    {
-        std::error_code ignored;
-        fs::current_path(previous, ignored);
-    }
-    WorkingDirectory(const WorkingDirectory &) = delete;
-    WorkingDirectory &operator=(const WorkingDirectory &) = delete;
-
-private:
-    fs::path previous;
-};
-
-} // namespace
 
 std::vector<std::string> PictureFindings(const fs::path &folder, const TTLRecords &birdsGer,
                                          const TTLRecords &birdsEng)
 {
     std::vector<std::string> findings;
-    const WorkingDirectory inFolder(folder);
     const NameOptions german;
     const NameOptions english{false, true, false, false, false, true};
     for (int i = 1; i < static_cast<int>(birdsGer.size()); ++i) {
         const std::string record = RecordName(GermanDataFile, birdsGer, static_cast<std::size_t>(i));
         const std::string path = PictureFileName(birdsGer, i, german, birdsGer, birdsEng);
         try {
-            LoadBirdPicture(path);
+            LoadQuizPicture(folder, path);
         } catch (const PictureError &error) {
             findings.push_back(record + ": picture \"" + path + "\": " + error.what());
         }
