@@ -11,10 +11,10 @@ while [ $# -ge 2 ]; do
     page=$1 program=$2
     shift 2
     warnings=$(MANWIDTH=100 man --warnings -l "$page" 2>&1 >/dev/null) || true
-    text=$(MANWIDTH=100 man -l "$page" 2>/dev/null | col -b)
+    text=$(MANWIDTH=100 man -l "$page" 2>/dev/null | col -bx)
     [ -z "$warnings" ] || { echo "$page: warnings from man: $warnings" >&2; failed=1; }
     name=$(basename "$program")
-    grep -q "^       $name - " <<<"$text" || { echo "$page: no NAME line for $name" >&2; failed=1; }
+    grep -qE "^ {7}$name +- " <<<"$text" || { echo "$page: no NAME line for $name" >&2; failed=1; }
     # Options of --help ("-o", "--level") and, for a tool with commands, the commands of its list.
     help=$("$program" --help)
     words=$(grep -oE '(^|[][ ,])--?[a-zA-Z][a-zA-Z-]*' <<<"$help" | tr -d '[] ,' | sort -u)
