@@ -62,8 +62,12 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
             return {StartRequest::Action::Help, {}, {}};
         } else if (!optionsEnded && (arg == "--version" || arg == "-V")) {
             return {StartRequest::Action::Version, {}, {}};
-        } else if ((!optionsEnded && IsOption(arg)) || haveFolder || arg.empty()) {
-            return {StartRequest::Action::WrongUsage, {}, arg};
+        } else if (!optionsEnded && IsOption(arg)) {
+            return {StartRequest::Action::WrongUsage, {}, "unbekannte Option „" + arg + "“"};
+        } else if (haveFolder) {
+            return {StartRequest::Action::WrongUsage, {}, "mehr als ein Ordner angegeben: „" + arg + "“"};
+        } else if (arg.empty()) {
+            return {StartRequest::Action::WrongUsage, {}, "Der Name des Ordners ist leer."};
         } else {
             request.folder = arg;
             haveFolder = true;
@@ -83,13 +87,7 @@ std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostre
         out << "tirilo " << TiriloVersion << '\n';
         return 0;
     case StartRequest::Action::WrongUsage:
-        if (request.offending.empty())
-            err << "tirilo: Der Name des Ordners ist leer.\n";
-        else if (IsOption(request.offending))
-            err << "tirilo: unbekannte Option „" << request.offending << "“\n";
-        else
-            err << "tirilo: mehr als ein Ordner angegeben: „" << request.offending << "“\n";
-        err << Usage << "„tirilo --help“ zeigt mehr.\n";
+        err << "tirilo: " << request.complaint << '\n' << Usage << "„tirilo --help“ zeigt mehr.\n";
         return ExitWrongUsage;
     case StartRequest::Action::Play:
         break;

@@ -12,8 +12,8 @@ struct StartRequest
     Action action = Action::Play;
     // The folder to read the data files and pictures from; empty for the folder the program starts in.
     std::string folder;
-    // The offending argument of a wrong usage, for the message.
-    std::string offending;
+    // What is wrong with a wrong usage, in German, for the message.
+    std::string complaint;
 };
 
 // Exit status of a wrong call or an unusable folder.

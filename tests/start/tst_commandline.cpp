@@ -56,7 +56,7 @@ void TestCommandLine::prepareStart_data()
     row("--version", {"--version"}, 0, "@", "tirilo " TIRILO_VERSION "\n", "");
     row("unknown option", {"--fullscreen"}, 2, "@", "",
         "tirilo: unbekannte Option „--fullscreen“\nAufruf: tirilo [ORDNER]\n„tirilo --help“ zeigt mehr.\n");
-    row("two folders", {"@/birds", "@/-birds"}, 2, "@", "",
+    row("two folders", {"--", "@/birds", "@/-birds"}, 2, "@", "",
         "tirilo: mehr als ein Ordner angegeben: „@/-birds“\nAufruf: tirilo [ORDNER]\n"
         "„tirilo --help“ zeigt mehr.\n");
 }
