@@ -27,12 +27,15 @@ root=$out/root
 cmake --install "$build" --prefix "$root" >"$out/install.log"
 PATH="$root/bin:$PATH"
 
-for page in tirilo tirilo-catalog; do
+for page in tirilo-catalog tirilo; do
     file=$root/share/man/man1/$page.1
     [ -f "$file" ] || { echo "the manual page $file is not installed" >&2; exit 1; }
     shown=$(man -l "$file" 2>&1 | col -bx)
     grep -qE "^ *$page +- " <<<"$shown" || { echo "man -l $file shows no NAME line: $shown" >&2; exit 1; }
 done
+# The page of tirilo names the sample folder of this install, where its menu entry starts it.
+grep -qF "$root/share/tirilo/sample" <<<"$shown" ||
+    { echo "the manual page of tirilo does not name $root/share/tirilo/sample" >&2; exit 1; }
 for file in copyright LICENSE; do
     [ -s "$root/share/doc/tirilo/$file" ] || { echo "the licence file share/doc/tirilo/$file is missing" >&2; exit 1; }
 done
