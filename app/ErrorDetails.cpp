@@ -17,7 +17,8 @@ QString Quoted(const QString &text)
 QString DataFileDetails(const FileError &error)
 {
     return QStringLiteral("Betroffen ist die Datei %1 im Ordner %2. Tirilo liest seine Vogeldaten aus dem "
-                          "Ordner, in dem es gestartet wird.\n\n%3")
+                          "Ordner, in dem es gestartet wird, oder aus dem Ordner, den man ihm beim Start "
+                          "nennt: „tirilo ORDNER“.\n\n%3")
         .arg(Quoted(QString::fromStdString(error.file.filename().string())), Quoted(DataFolder()),
              SampleBirdsHint());
 }

@@ -79,6 +79,35 @@ QString Ratio(double value)
     return QString::number(value, 'f', 2) + " ×";
 }
 
+// A start-up program that Tirilo is measured against, and how the table names it.
+struct Baseline
+{
+    StartupFigures figures;
+    QString name;
+};
+
+// Start-up time and peak memory of a program against a baseline; with a budget of 1.25 × or for reference.
+void StartupRows(std::vector<Row> &rows, const QString &what, const StartupFigures &program,
+                 const Baseline &baseline, bool budgeted)
+{
+    const StartupFigures &base = baseline.figures;
+    const double time = program.medianMs / base.medianMs, cpu = program.medianCpuMs / base.medianCpuMs;
+    const double memory = program.medianMaxRssKiB / base.medianMaxRssKiB;
+    const QString budget = budgeted ? "≤ 1.25 ×" : "";
+    const QString against = ", " + what + ", vs " + baseline.name;
+    const QString reference = budgeted ? "" : "  (for reference) ";
+    rows.push_back({reference + "Start-up to first frame" + against,
+                    QString("%1 vs %2 = %3").arg(Ms(program.medianMs), Ms(base.medianMs), Ratio(time)),
+                    QString("%1 vs %2 = %3").arg(Ms(program.medianCpuMs), Ms(base.medianCpuMs), Ratio(cpu)),
+                    budget, !budgeted || time <= 1.25, !budgeted || cpu <= 1.25});
+    rows.push_back({reference + "Peak memory at start-up" + against,
+                    QString("%1 vs %2 MiB = %3")
+                        .arg(program.medianMaxRssKiB / 1024, 0, 'f', 1)
+                        .arg(base.medianMaxRssKiB / 1024, 0, 'f', 1)
+                        .arg(Ratio(memory)),
+                    "", budget, !budgeted || memory <= 1.25, !budgeted || memory <= 1.25});
+}
+
 QString Verdict(const Row &row)
 {
     if (row.budget.isEmpty())
@@ -126,36 +155,26 @@ int main(int argc, char *argv[])
     const int rounds = 21;
     std::vector<Row> rows;
 
-    // Start-up: the real program with the 120 birds of its about box, and with 11,000, beside the bare
-    // window.
+    // Start-up: the real program with the 120 birds of its about box, and with 11,000, beside two baselines:
+    // the bare window, and a window of the same kinds of widgets without Tirilo's logic.
     QTemporaryDir usual, large;
     const QByteArray photo = PhotoLikeJpeg();
     if (!WriteBirdFolder(usual.path(), GenerateBirds(120), photo) ||
         !WriteBirdFolder(large.path(), GenerateBirds(11000), photo))
         qFatal("cannot write the bird folders");
-    std::fprintf(stderr, "start-up: %d rounds of three programs ...\n", rounds);
+    std::fprintf(stderr, "start-up: %d rounds of four programs ...\n", rounds);
     const StartupComparison startup = CompareStartups({{here + "/tirilo_bare_window", usual.path()},
+                                                       {here + "/tirilo_widgets_window", usual.path()},
                                                        {here + "/tirilo_startup", usual.path()},
                                                        {here + "/tirilo_startup", large.path()}},
                                                       rounds);
-    const StartupFigures &bare = startup.figures[0];
-    for (std::size_t i = 1; i < startup.figures.size(); ++i) {
-        const StartupFigures &tirilo = startup.figures[i];
-        const QString birds = i == 1 ? "120 birds" : "11,000 birds";
-        const double time = tirilo.medianMs / bare.medianMs, cpu = tirilo.medianCpuMs / bare.medianCpuMs;
-        const double memory = tirilo.medianMaxRssKiB / bare.medianMaxRssKiB;
-        rows.push_back(
-            {"Start-up to first frame, " + birds + ", vs bare Qt window",
-             QString("%1 vs %2 = %3").arg(Ms(tirilo.medianMs), Ms(bare.medianMs), Ratio(time)),
-             QString("%1 vs %2 = %3").arg(Ms(tirilo.medianCpuMs), Ms(bare.medianCpuMs), Ratio(cpu)),
-             "≤ 1.25 ×", time <= 1.25, cpu <= 1.25});
-        rows.push_back({"Peak memory at start-up, " + birds + ", vs bare Qt window",
-                        QString("%1 vs %2 MiB = %3")
-                            .arg(tirilo.medianMaxRssKiB / 1024, 0, 'f', 1)
-                            .arg(bare.medianMaxRssKiB / 1024, 0, 'f', 1)
-                            .arg(Ratio(memory)),
-                        "", "≤ 1.25 ×", memory <= 1.25, memory <= 1.25});
-    }
+    const Baseline bare{startup.figures[0], "bare Qt window"};
+    const Baseline widgets{startup.figures[1], "window of the same widgets"};
+    StartupRows(rows, "Tirilo with 120 birds", startup.figures[2], bare, true);
+    StartupRows(rows, "Tirilo with 120 birds", startup.figures[2], widgets, true);
+    StartupRows(rows, "Tirilo with 11,000 birds", startup.figures[3], bare, true);
+    StartupRows(rows, "Tirilo with 11,000 birds", startup.figures[3], widgets, false);
+    StartupRows(rows, "the window of the same widgets", widgets.figures, bare, false);
 
     const auto catalogue = RunSuite(here + "/tirilo_bench_catalogue", work.filePath("catalogue.json"));
     const auto handlers = RunSuite(here + "/tirilo_bench_window", work.filePath("window.json"));

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the built program into a folder of its own, starts it under Xvfb as its menu entry starts it (the
-# entry's Exec in the entry's Path), clicks "Start" and "Antwort", and checks that the window carries the icon
-# and, from screenshots, that a picture shows and the answer was judged. The last screenshot stays in OUT_DIR
-# for a person to look at.
+# Installs the built program into a folder of its own and plays one question with it under Xvfb, twice:
+# first as its menu entry starts it (the entry's Exec in the entry's Path), then as `tirilo FOLDER` from
+# another folder, FOLDER holding a bird list of one's own made with the installed tirilo-catalog. Each time it
+# clicks "Start" and "Antwort" and checks, from screenshots, that a picture shows and the answer was judged;
+# the first time also that the window carries the icon. It checks the installed manual pages with `man -l`
+# and the licence files too. The last screenshots stay in OUT_DIR for a person to look at.
 #
 # usage: installed-quiz.sh BUILD_DIR OUT_DIR
 # Exit status 77 (skipped) when the build has made no sample data files and pictures.
@@ -15,7 +17,7 @@ if [ ! -f "$sample/tirilo.dat" ] || [ ! -f "$sample/avikon.dat" ] || ! compgen -
     echo "skipped: no sample data files and pictures in $sample"
     exit 77
 fi
-for tool in Xvfb xdotool xwd xprop convert; do
+for tool in Xvfb xdotool xwd xprop convert man; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -23,6 +25,20 @@ rm -rf "$out"
 mkdir -p "$out"
 root=$out/root
 cmake --install "$build" --prefix "$root" >"$out/install.log"
+PATH="$root/bin:$PATH"
+
+for page in tirilo-catalog tirilo; do
+    file=$root/share/man/man1/$page.1
+    [ -f "$file" ] || { echo "the manual page $file is not installed" >&2; exit 1; }
+    shown=$(man -l "$file" 2>&1 | col -bx)
+    grep -qE "^ *$page +- " <<<"$shown" || { echo "man -l $file shows no NAME line: $shown" >&2; exit 1; }
+done
+# The page of tirilo names the sample folder of this install, where its menu entry starts it.
+grep -qF "$root/share/tirilo/sample" <<<"$shown" ||
+    { echo "the manual page of tirilo does not name $root/share/tirilo/sample" >&2; exit 1; }
+for file in copyright LICENSE; do
+    [ -s "$root/share/doc/tirilo/$file" ] || { echo "the licence file share/doc/tirilo/$file is missing" >&2; exit 1; }
+done
 
 entry=$root/share/applications/de.tirilo.Tirilo.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
@@ -47,17 +63,6 @@ for _ in $(seq 100); do
 done
 export DISPLAY=:$(head -1 "$out/display")
 
-# As the desktop starts it: in the entry's folder, the command found on PATH, no Qt platform forced.
-(cd "$workdir" && exec env -u QT_QPA_PLATFORM PATH="$root/bin:$PATH" $exec_line) >"$out/tirilo.log" 2>&1 &
-app=$!
-
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tirilo$' | head -1) || true
-[ -n "$window" ] || { echo "no window titled Tirilo appeared" >&2; cat "$out/tirilo.log" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The window is the 421 pixels high client area below the menu bar.
-menu=$((HEIGHT - 421))
-[ "$menu" -gt 0 ] && [ "$menu" -lt 80 ] || { echo "unexpected window height $HEIGHT" >&2; exit 1; }
-
 shot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
 # Colours in the picture area (client 10..410 × 10..410); an empty picture is one colour.
 picture_colours() { convert "$1" -crop "400x400+10+$((menu + 10))" +repage -format '%k' info:; }
@@ -81,23 +86,73 @@ painted() { [ "$(convert "$1" -crop "94x31+618+$((menu + 379))" +repage -format 
 has_verdict() { [ "$(red_pixels "$1")" -gt 20 ]; }
 # Nothing but the main window may be up: an error box over the picture would pass for a picture.
 only_main_window() { [ "$(xdotool search --onlyvisible --name '.' | sort -u | grep -cvx "$window")" -eq 0 ]; }
-no_box() { only_main_window || { echo "a message box is open $1" >&2; cat "$out/tirilo.log" >&2; exit 1; }; }
+no_box() { only_main_window || { echo "a message box is open $1" >&2; cat "$log" >&2; exit 1; }; }
 click() { xdotool mousemove --window "$window" "$1" "$((menu + $2))" click 1; }
 
-await painted || { echo "the window was never drawn" >&2; exit 1; }
+# Waits for the window of the started program and sets window and menu (the height of its menu bar).
+find_window() {
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tirilo$' | head -1) || true
+    [ -n "$window" ] || { echo "no window titled Tirilo appeared" >&2; cat "$log" >&2; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The window is the 421 pixels high client area below the menu bar.
+    menu=$((HEIGHT - 421))
+    [ "$menu" -gt 0 ] && [ "$menu" -lt 80 ] || { echo "unexpected window height $HEIGHT" >&2; exit 1; }
+}
+
+# Plays one question in the started program, whose output goes to $log: NAME tells the screenshots apart.
+play_one_question() {
+    local name=$1
+    find_window
+    await painted || { echo "$name: the window was never drawn" >&2; exit 1; }
+    cp "$out/current.png" "$out/$name-before.png"
+    picture_colours "$out/$name-before.png" | grep -qx 1 ||
+        { echo "$name: the picture area is not empty before Start" >&2; exit 1; }
+    click 665 394 # btStart, "Start"
+    await has_picture || { echo "$name: no picture after Start" >&2; exit 1; }
+    no_box "after Start"
+    click 665 394 # btStart, now "Antwort", with no answer chosen
+    await has_verdict || { echo "$name: no verdict after Antwort" >&2; exit 1; }
+    shot "$out/$name.png"
+    rm -f "$out/current.png"
+    has_picture "$out/$name.png" || { echo "$name: the picture went away after Antwort" >&2; exit 1; }
+    no_box "after Antwort"
+}
+
+# Ends the started program.
+stop_app() {
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+
+# As the desktop starts it: in the entry's folder, the command found on PATH, no Qt platform forced.
+log=$out/tirilo.log
+(cd "$workdir" && exec env -u QT_QPA_PLATFORM $exec_line) >"$log" 2>&1 &
+app=$!
+play_one_question tirilo-e2e
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
 [[ $icons == *"(16 x 16)"* && $icons == *"(64 x 64)"* ]] || { echo "the window has no icon: $icons" >&2; exit 1; }
-cp "$out/current.png" "$out/before.png"
-picture_colours "$out/before.png" | grep -qx 1 || { echo "the picture area is not empty before Start" >&2; exit 1; }
+stop_app
 
-click 665 394 # btStart, "Start"
-await has_picture || { echo "no picture after Start" >&2; exit 1; }
-no_box "after Start"
-click 665 394 # btStart, now "Antwort", with no answer chosen
-await has_verdict || { echo "no verdict after Antwort" >&2; exit 1; }
-
-shot "$out/tirilo-e2e.png"
-rm -f "$out/current.png"
-has_picture "$out/tirilo-e2e.png" || { echo "the picture went away after Antwort" >&2; exit 1; }
-no_box "after Antwort"
-echo "passed; screenshot: $out/tirilo-e2e.png"
+# A bird list of one's own: three birds of level 2, made into a quiz with the installed tirilo-catalog, with
+# pictures of many colours, checked, and played from another folder with `tirilo FOLDER`.
+own="$out/Meine Vögel"
+mkdir -p "$own/pics"
+printf '%s\n' "German name	German short name	English name	English short name	Levels" \
+    "Amsel	Amsel	Common Blackbird	Blackbird	2" "Grünfink	Grünfink	European Greenfinch	Greenfinch	2" \
+    "Weißstorch	Storch	White Stork	Stork	2" >"$out/own-birds.tsv"
+tirilo-catalog build "$out/own-birds.tsv" -o "$own" >"$out/own-build.log"
+for picture in Amsel Gruenfink Weissstorch; do
+    convert -size 400x400 -seed 7 plasma:fractal "$own/pics/$picture.jpg"
+done
+tirilo-catalog check "$own" >"$out/own-check.log" ||
+    { echo "tirilo-catalog check found:" >&2; cat "$out/own-check.log" >&2; exit 1; }
+tirilo-catalog sheet "$own" -o "$out/own-sheet.pdf" >"$out/own-sheet.log" 2>&1 &&
+    [ "$(head -c 4 "$out/own-sheet.pdf")" = "%PDF" ] ||
+    { echo "tirilo-catalog sheet failed:" >&2; cat "$out/own-sheet.log" >&2; exit 1; }
+log=$out/tirilo-own.log
+(cd / && exec env -u QT_QPA_PLATFORM tirilo "$own") >"$log" 2>&1 &
+app=$!
+play_one_question tirilo-own-folder
+stop_app
+echo "passed; screenshots: $out/tirilo-e2e.png and $out/tirilo-own-folder.png"

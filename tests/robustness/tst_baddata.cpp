@@ -1,18 +1,16 @@
 // Data files that are not what they should be: unusable ones give a clear error, odd ones their defined
 // result, and nothing is read outside a field or a catalogue (the sanitizer run checks that).
+#include "AsNobody.h"
 #include "ModalBoxes.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,19 +75,7 @@ private slots:
         QFETCH(QStringList, level3Items);
         if (kind == "unreadable" && ::geteuid() == 0) {
             // Root reads every file, so this row runs again in a child process as the user "nobody".
-            const passwd *nobody = ::getpwnam("nobody");
-            const QString setpriv = QStandardPaths::findExecutable("setpriv");
-            if (!nobody || setpriv.isEmpty())
-                QSKIP("running as root without the user nobody or setpriv");
-            QProcess child;
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(setpriv,
-                        {QString("--reuid=%1").arg(nobody->pw_uid), QString("--regid=%1").arg(nobody->pw_gid),
-                         "--clear-groups", "--", QCoreApplication::applicationFilePath(),
-                         QString("unusableFile:") + QTest::currentDataTag()});
-            QVERIFY(child.waitForFinished(120000));
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                     child.readAll().constData());
+            RunRowAsNobody("unusableFile", QTest::currentDataTag());
             return;
         }
         BirdFolder folder(GardenBirds());

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "FitCommand.h"
+#include "SheetCommand.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,8 @@ Commands:
   dump DIR                print the data files of DIR as a bird list
   check DIR               check the data files and pictures of DIR
   fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
+  sheet DIR [--level L] [--language ger|eng] [--short] -o FILE.pdf
+                          print the birds of a level of DIR with their pictures
 
 "tirilo-catalog COMMAND --help" tells more about a command.
 Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
@@ -50,21 +53,45 @@ the quiz or larger than its 400 × 400 frame is reported with the reason and how
 Exit status 0 only when there is no finding.
 )";
 
+const char *const SheetHelp =
+    R"(Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--short] -o FILE.pdf
+
+Prints the birds of one level of DIR as A4 pages for a class: each bird's picture with its name, the names
+written and ordered exactly as the quiz's answer list shows them under the same settings.
+
+  --level L        the level: 1, 2, 3, 4 or X for the exotic birds (default 2, as the quiz starts)
+  --language ger   German names (the default); "eng" for English names, simplified as the quiz does
+  --short          short names ("Vögel-Kurznamen" in the quiz); like there, only at levels 1 and 2
+  -o FILE.pdf      the PDF file to write
+
+A missing or unreadable picture gets a framed "Bild fehlt" in its place and a warning.
+)";
+
 // The arguments of one command: its positional arguments and the value of "-o".
 struct Arguments
 {
     std::vector<std::string> positional;
     std::string output = ".";
     bool help = false;
+    std::string level = "2", language = "ger"; // sheet only
+    bool shortNames = false, outputGiven = false;
 };
 
-bool Parse(const std::vector<std::string> &args, bool takesOutput, Arguments &parsed)
+bool Parse(const std::vector<std::string> &args, bool takesOutput, bool takesSheetOptions, Arguments &parsed)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
         if (args[i] == "--help" || args[i] == "-h")
             parsed.help = true;
-        else if (takesOutput && args[i] == "-o" && i + 1 < args.size())
+        else if (takesOutput && args[i] == "-o" && hasValue) {
             parsed.output = args[++i];
+            parsed.outputGiven = true;
+        } else if (takesSheetOptions && args[i] == "--level" && hasValue)
+            parsed.level = args[++i];
+        else if (takesSheetOptions && args[i] == "--language" && hasValue)
+            parsed.language = args[++i];
+        else if (takesSheetOptions && args[i] == "--short")
+            parsed.shortNames = true;
         else if (!args[i].empty() && args[i][0] == '-')
             return false;
         else
@@ -79,6 +106,7 @@ struct Command
     const char *help;
     bool takesOutput;
     std::function<int(const Arguments &, std::ostream &, std::ostream &)> run;
+    bool takesSheetOptions = false;
 };
 
 const std::map<std::string, Command> &Commands()
@@ -99,6 +127,13 @@ const std::map<std::string, Command> &Commands()
           [](const Arguments &a, std::ostream &out, std::ostream &err) {
               return CheckCommand(a.positional[0], out, err);
           }}},
+        {"sheet",
+         {SheetHelp, true,
+          [](const Arguments &a, std::ostream &out, std::ostream &err) {
+              return SheetCommand(a.positional[0], a.level, a.language, a.shortNames,
+                                  a.outputGiven ? a.output : std::string(), out, err);
+          },
+          true}},
     };
     return commands;
 }
@@ -128,7 +163,8 @@ int RunCatalogTool(const std::vector<std::string> &args, std::ostream &out, std:
         return WrongUsage(err, ToolHelp);
     }
     Arguments parsed;
-    const bool understood = Parse(args, command->second.takesOutput, parsed);
+    const bool understood =
+        Parse(args, command->second.takesOutput, command->second.takesSheetOptions, parsed);
     if (understood && parsed.help) {
         out << command->second.help;
         return ExitOk;

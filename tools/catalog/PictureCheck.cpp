@@ -4,37 +4,15 @@
 #include "BirdPicture.h"
 #include "PictureDiagnosis.h"
 #include "PicturePath.h"
+#include "WorkingDirectory.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The quiz resolves picture paths against the folder it starts in; so does the check, for as long as it runs.
-class WorkingDirectory
-{
-public:
-    explicit WorkingDirectory(const fs::path &folder) : previous(fs::current_path())
-    {
-        fs::current_path(folder);
-    }
-    ~WorkingDirectory()
-    {
-        std::error_code ignored;
-        fs::current_path(previous, ignored);
-    }
-    WorkingDirectory(const WorkingDirectory &) = delete;
-    WorkingDirectory &operator=(const WorkingDirectory &) = delete;
-
-private:
-    fs::path previous;
-};
-
-} // namespace
 
 std::vector<std::string> PictureFindings(const fs::path &folder, const TTLRecords &birdsGer,
                                          const TTLRecords &birdsEng)
 {
     std::vector<std::string> findings;
+    // The reasons are looked up where the quiz would look, relative to its folder.
     const WorkingDirectory inFolder(folder);
     const NameOptions german;
     const NameOptions english{false, true, false, false, false, true};

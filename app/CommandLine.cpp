@@ -1,0 +1,101 @@
+#include "CommandLine.h"
+
+#include "Version.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+const char *const Usage = "Aufruf: tirilo [ORDNER]\n";
+
+const char *const Help =
+    R"(Tirilo, das Bilderquiz über Vögel: ein Vogelbild erscheint, und man wählt den Namen des Vogels aus
+einer Liste. Ein oder zwei Spieler, vier Stufen und exotische Vögel, deutsche oder englische Namen, dazu
+eine Diaschau.
+
+Tirilo liest die Vogelliste ("tirilo.dat" und "avikon.dat") und die Bilder (den Ordner "pics") aus
+ORDNER; ohne ORDNER aus dem Ordner, in dem es gestartet wird. Eigene Vogellisten macht und prüft
+tirilo-catalog.
+
+Optionen:
+  -h, --help     diese Hilfe zeigen und beenden
+  -V, --version  die Version zeigen und beenden
+
+Rückgabewert: 0, wenn das Fenster geschlossen wird; 2 bei falschem Aufruf oder wenn sich ORDNER nicht
+öffnen lässt.
+)";
+
+bool IsOption(const std::string &arg)
+{
+    return arg.size() > 1 && arg[0] == '-';
+}
+
+// Why the folder cannot be entered, in the user's words; errno as chdir left it.
+std::string FolderProblem(const std::string &folder, int error)
+{
+    const std::string quoted = "„" + folder + "“";
+    switch (error) {
+    case ENOENT:
+        return "Den Ordner " + quoted + " gibt es nicht.";
+    case ENOTDIR:
+        return quoted + " ist kein Ordner.";
+    case EACCES:
+    case EPERM:
+        return "Der Ordner " + quoted + " darf nicht geöffnet werden (keine Berechtigung).";
+    default:
+        return "Der Ordner " + quoted + " lässt sich nicht öffnen.";
+    }
+}
+
+} // namespace
+
+StartRequest ParseCommandLine(const std::vector<std::string> &args)
+{
+    StartRequest request;
+    bool optionsEnded = false;
+    bool haveFolder = false;
+    for (const std::string &arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            return {StartRequest::Action::Help, {}, {}};
+        } else if (!optionsEnded && (arg == "--version" || arg == "-V")) {
+            return {StartRequest::Action::Version, {}, {}};
+        } else if (!optionsEnded && IsOption(arg)) {
+            return {StartRequest::Action::WrongUsage, {}, "unbekannte Option „" + arg + "“"};
+        } else if (haveFolder) {
+            return {StartRequest::Action::WrongUsage, {}, "mehr als ein Ordner angegeben: „" + arg + "“"};
+        } else if (arg.empty()) {
+            return {StartRequest::Action::WrongUsage, {}, "Der Name des Ordners ist leer."};
+        } else {
+            request.folder = arg;
+            haveFolder = true;
+        }
+    }
+    return request;
+}
+
+std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    const StartRequest request = ParseCommandLine(args);
+    switch (request.action) {
+    case StartRequest::Action::Help:
+        out << Usage << '\n' << Help;
+        return 0;
+    case StartRequest::Action::Version:
+        out << "tirilo " << TiriloVersion << '\n';
+        return 0;
+    case StartRequest::Action::WrongUsage:
+        err << "tirilo: " << request.complaint << '\n' << Usage << "„tirilo --help“ zeigt mehr.\n";
+        return ExitWrongUsage;
+    case StartRequest::Action::Play:
+        break;
+    }
+    // chdir rather than std::filesystem::current_path: its errno tells the cases apart without exceptions.
+    if (!request.folder.empty() && ::chdir(request.folder.c_str()) != 0) {
+        err << "tirilo: " << FolderProblem(request.folder, errno) << '\n';
+        return ExitWrongUsage;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,143 @@
+// The command line of tirilo: the folder to play in, help and version, and wrong calls, all settled before a
+// window could open.
+#include "AsNobody.h"
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sstream>
+#include <unistd.h>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startFolder = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(startFolder); }
+
+    void prepareStart_data();
+    void prepareStart();
+    void endsBeforeQtStarts_data();
+    void endsBeforeQtStarts();
+
+private:
+    QString startFolder;
+};
+
+void TestCommandLine::prepareStart_data()
+{
+    // In the arguments and the expected folder, "@" stands for a fresh temporary folder that holds "birds"
+    // (a folder), "-birds" (a folder), "locked" (a folder nobody may enter) and "list.txt" (a file).
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status"); // -1: go on and play
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const auto row = [](const char *name, const QStringList &args, int status, const QString &folder,
+                        const QString &out, const QString &err) {
+        QTest::newRow(name) << args << status << folder << out << err;
+    };
+    row("no argument", {}, -1, "@", "", "");
+    row("folder", {"@/birds"}, -1, "@/birds", "", "");
+    row("folder with a dash after --", {"--", "@/-birds"}, -1, "@/-birds", "", "");
+    row("missing folder", {"@/nest"}, 2, "@", "", "tirilo: Den Ordner „@/nest“ gibt es nicht.\n");
+    row("file instead of folder", {"@/list.txt"}, 2, "@", "", "tirilo: „@/list.txt“ ist kein Ordner.\n");
+    row("folder without permission", {"@/locked"}, 2, "@", "",
+        "tirilo: Der Ordner „@/locked“ darf nicht geöffnet werden (keine Berechtigung).\n");
+    row("empty folder name", {""}, 2, "@", "",
+        "tirilo: Der Name des Ordners ist leer.\nAufruf: tirilo [ORDNER]\n„tirilo --help“ zeigt mehr.\n");
+    row("--help", {"--help"}, 0, "@", "Aufruf: tirilo [ORDNER]\n", "");
+    row("-h beside a folder", {"@/birds", "-h"}, 0, "@", "Aufruf: tirilo [ORDNER]\n", "");
+    row("--version", {"--version"}, 0, "@", "tirilo " TIRILO_VERSION "\n", "");
+    row("unknown option", {"--fullscreen"}, 2, "@", "",
+        "tirilo: unbekannte Option „--fullscreen“\nAufruf: tirilo [ORDNER]\n„tirilo --help“ zeigt mehr.\n");
+    row("two folders", {"--", "@/birds", "@/-birds"}, 2, "@", "",
+        "tirilo: mehr als ein Ordner angegeben: „@/-birds“\nAufruf: tirilo [ORDNER]\n"
+        "„tirilo --help“ zeigt mehr.\n");
+}
+
+void TestCommandLine::prepareStart()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, folder);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    if (QString(QTest::currentDataTag()) == "folder without permission" && ::geteuid() == 0) {
+        // Root enters every folder, so this row runs again in a child process as the user "nobody".
+        RunRowAsNobody("prepareStart", QTest::currentDataTag());
+        return;
+    }
+    QTemporaryDir temporary;
+    const QString base = QDir(temporary.path()).canonicalPath();
+    QVERIFY(QDir(base).mkpath("birds") && QDir(base).mkpath("-birds") && QDir(base).mkpath("locked"));
+    QFile list(base + "/list.txt");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::setPermissions(base + "/locked", QFileDevice::Permissions()));
+    QVERIFY(QDir::setCurrent(base));
+
+    std::vector<std::string> arguments;
+    for (const QString &arg : args)
+        arguments.push_back(QString(arg).replace("@", base).toStdString());
+    std::ostringstream printed;
+    std::ostringstream complaints;
+    const std::optional<int> result = PrepareStart(arguments, printed, complaints);
+    QFile::setPermissions(base + "/locked",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(result.value_or(-1), status);
+    QCOMPARE(QDir::currentPath(), QString(folder).replace("@", base));
+    // Help is long: its first line stands for it, and it must name both options.
+    const QString printedText = QString::fromStdString(printed.str());
+    QCOMPARE(printedText.left(out.size()), out.replace("@", base));
+    if (out.startsWith("Aufruf"))
+        QVERIFY(printedText.contains("--help") && printedText.contains("--version"));
+    QCOMPARE(QString::fromStdString(complaints.str()), err.replace("@", base));
+}
+
+void TestCommandLine::endsBeforeQtStarts_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const auto row = [](const char *name, const QStringList &args, int status, const QString &out,
+                        const QString &err) { QTest::newRow(name) << args << status << out << err; };
+    row("--help", {"--help"}, 0, "Aufruf: tirilo [ORDNER]\n", "");
+    row("--version", {"--version"}, 0, "tirilo " TIRILO_VERSION "\n", "");
+    row("missing folder", {"/nonexistent/nest"}, 2, "",
+        "tirilo: Den Ordner „/nonexistent/nest“ gibt es nicht.\n");
+    row("unknown option", {"-x"}, 2, "", "tirilo: unbekannte Option „-x“\n");
+}
+
+void TestCommandLine::endsBeforeQtStarts()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    // On X11 without a display, Qt would abort at start; so an answer here shows that Qt never started.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    QProcess tirilo;
+    tirilo.setProcessEnvironment(environment);
+    tirilo.start(TIRILO_PROGRAM, args);
+    QVERIFY(tirilo.waitForFinished(60000));
+    QCOMPARE(tirilo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tirilo.exitCode(), status);
+    QCOMPARE(QString::fromUtf8(tirilo.readAllStandardOutput()).left(out.size()), out);
+    const QString complaints = QString::fromUtf8(tirilo.readAllStandardError());
+    QCOMPARE(complaints.left(err.size()), err);
+    if (err.isEmpty())
+        QCOMPARE(complaints, QString());
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,58 @@
+#include "SheetBirds.h"
+
+#include "AnswerList.h"
+#include "BirdNames.h"
+#include "LevelSelection.h"
+#include "PicturePath.h"
+
+#include <deque>
+#include <map>
+
+namespace {
+
+NameOptions QuizMarks(const SheetChoice &choice)
+{
+    NameOptions marks;
+    marks.german = !choice.english;
+    marks.english = choice.english;
+    marks.shortNames = choice.shortNames;
+    marks.level1 = choice.level == '1';
+    marks.level2 = choice.level == '2';
+    return marks;
+}
+
+} // namespace
+
+std::vector<SheetBird> SheetBirds(const BirdCatalogues &catalogues, const SheetChoice &choice)
+{
+    const NameOptions marks = QuizMarks(choice);
+    TTLRecords levelBirds;
+    TTLBooleans shown;
+    SelectLevel(choice.english ? catalogues.english : catalogues.german, choice.level, levelBirds, shown);
+    // The answer list holds texts only; each item goes back to a bird of that name, birds of the same name
+    // in catalogue order, so that every bird appears once with its own picture.
+    std::map<std::string, std::deque<int>> birdsByName;
+    for (int i = 1; i < static_cast<int>(levelBirds.size()); ++i)
+        birdsByName[DisplayName(levelBirds, i, marks)].push_back(i);
+    const std::vector<std::string> items = AnswerListItems(levelBirds, marks);
+    std::vector<SheetBird> birds;
+    for (std::size_t item = 1; item < items.size(); ++item) {
+        std::deque<int> &sameName = birdsByName[items[item]];
+        if (sameName.empty())
+            continue; // never met: every item is the name of a bird
+        const int bird = sameName.front();
+        sameName.pop_front();
+        birds.push_back(
+            {items[item], PictureFileName(levelBirds, bird, marks, catalogues.german, catalogues.english)});
+    }
+    return birds;
+}
+
+std::string SheetTitle(const SheetChoice &choice)
+{
+    std::string title = choice.level == 'X' ? "Exotik-Vögel" : std::string("Level ") + choice.level;
+    title += choice.english ? " · Englisch" : " · Deutsch";
+    if (QuizMarks(choice).shortNamesApply())
+        title += " · Vögel-Kurznamen";
+    return title;
+}
