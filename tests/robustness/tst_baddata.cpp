@@ -1,20 +1,17 @@
 // Data files that are not what they should be: unusable ones give a clear error, odd ones their defined
 // result, and nothing is read outside a field or a catalogue (the sanitizer run checks that).
 #include "ModalBoxes.h"
+#include "RerunAsNobody.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -75,21 +72,12 @@ private slots:
         QFETCH(int, germanLength);
         QFETCH(int, englishLength);
         QFETCH(QStringList, level3Items);
-        if (kind == "unreadable" && ::geteuid() == 0) {
+        if (kind == "unreadable" && RunningAsRoot()) {
             // Root reads every file, so this row runs again in a child process as the user "nobody".
-            const passwd *nobody = ::getpwnam("nobody");
-            const QString setpriv = QStandardPaths::findExecutable("setpriv");
-            if (!nobody || setpriv.isEmpty())
+            const UnprivilegedRun child = RerunAsNobody();
+            if (!child.possible)
                 QSKIP("running as root without the user nobody or setpriv");
-            QProcess child;
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(setpriv,
-                        {QString("--reuid=%1").arg(nobody->pw_uid), QString("--regid=%1").arg(nobody->pw_gid),
-                         "--clear-groups", "--", QCoreApplication::applicationFilePath(),
-                         QString("unusableFile:") + QTest::currentDataTag()});
-            QVERIFY(child.waitForFinished(120000));
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                     child.readAll().constData());
+            QVERIFY2(child.passed, child.output.constData());
             return;
         }
         BirdFolder folder(GardenBirds());
