@@ -3,6 +3,7 @@
 #include "TfTLProbe.h"
 #include "WindowSession.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
