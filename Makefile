@@ -47,7 +47,8 @@ sanitize: deps
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang, ASan and UBSan in its own build folder. New inputs go
-# to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/findings; a finding fails the run.
+# to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/findings; a finding fails the run and is to be stored in
+# tests/fuzz/regressions/<target>/, where every test run replays it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = datafiles names picture
@@ -64,6 +65,8 @@ fuzz:
 		$(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 \
 			-print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- \
 			$(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t > $(FUZZ_BUILD)/fuzz_$$t.log 2>&1 \
-			|| { tail -n 80 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
+			|| { tail -n 80 $(FUZZ_BUILD)/fuzz_$$t.log; \
+				echo "Finding: $(FUZZ_BUILD)/findings/$$t-*. Copy it to tests/fuzz/regressions/$$t/ under a name"; \
+				echo "that says what it found, so that tst_fuzzinputs replays it in every test run."; exit 1; }; \
 		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|cov:' $(FUZZ_BUILD)/fuzz_$$t.log | tail -n 4; \
 	done

@@ -2,6 +2,7 @@
 
 #include "AnswerList.h"
 #include "BirdFiles.h"
+#include "BirdPicture.h"
 #include "Colours.h"
 #include "ErrorBox.h"
 #include "LevelSelection.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int ClientWidth = 723;
 constexpr int ClientHeight = 421;
-constexpr int PictureSize = 400;
 constexpr int TextPixelHeight = 17;
 
 // The words of the window are 17 pixels high; static texts are bold, the buttons keep the window's font.

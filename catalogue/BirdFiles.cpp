@@ -1,10 +1,10 @@
 #include "BirdFiles.h"
 
+#include "ReadOnlyFile.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <limits>
 
 namespace {
 
@@ -21,57 +21,6 @@ std::string ErrorText(int code)
     }
 }
 
-// Closes the descriptor on every way out, so a failed read never leaks it. Opened without blocking: a named
-// pipe in the data file's place would otherwise hold the start-up until some writer came.
-class ReadOnlyFile
-{
-public:
-    explicit ReadOnlyFile(const std::filesystem::path &path)
-        : path(path), fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
-    {
-        if (fd < 0)
-            fail(errno);
-    }
-    ~ReadOnlyFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    ReadOnlyFile(const ReadOnlyFile &) = delete;
-    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
-
-    std::size_t size() const
-    {
-        struct stat info = {};
-        if (::fstat(fd, &info) != 0)
-            fail(errno);
-        if (S_ISDIR(info.st_mode))
-            fail(EISDIR);
-        return static_cast<std::size_t>(info.st_size);
-    }
-
-    void readExactly(char *into, std::size_t count)
-    {
-        while (count > 0) {
-            const ssize_t got = ::read(fd, into, count);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                fail(errno);
-            if (got == 0)
-                throw FileError("Read beyond end of file", path);
-            into += got;
-            count -= static_cast<std::size_t>(got);
-        }
-    }
-
-private:
-    [[noreturn]] void fail(int code) const { throw FileError(ErrorText(code), path); }
-
-    std::filesystem::path path;
-    int fd;
-};
-
 } // namespace
 
 TTLRecords ParseBirdRecords(const char *data, std::size_t size)
@@ -87,15 +36,17 @@ TTLRecords ParseBirdRecords(const char *data, std::size_t size)
 
 TTLRecords ReadBirdFile(const std::filesystem::path &file)
 {
-    ReadOnlyFile input(file);
-    const std::size_t count = input.size() / sizeof(TTLRecord);
-    TTLRecords records;
-    if (count == 0)
-        return records;
-    // Sized once from the file's length: growing by one record at a time would copy quadratically.
-    records.resize(count + 1);
-    input.readExactly(reinterpret_cast<char *>(records.data() + 1), count * sizeof(TTLRecord));
-    return records;
+    try {
+        const ReadOnlyFile input(file);
+        // A pipe or device is no file of records: it holds none, and is never read.
+        if (!input.isRegular())
+            return {};
+        const std::vector<unsigned char> bytes = input.readAll(std::numeric_limits<std::size_t>::max());
+        return ParseBirdRecords(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    } catch (const ReadError &error) {
+        throw FileError(error.reason == ReadError::Reason::System ? ErrorText(error.code) : error.what(),
+                        file);
+    }
 }
 
 void LoadBirdFiles(TTLRecords &birdsGer, TTLRecords &birdsEng, const std::filesystem::path &folder)

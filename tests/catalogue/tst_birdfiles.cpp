@@ -1,4 +1,5 @@
 // Reading the data files: record counts, partial records, over-long length bytes and the errors.
+#include "AsNobody.h"
 #include "BirdFiles.h"
 #include "TestBirds.h"
 
@@ -87,12 +88,18 @@ private slots:
         QVERIFY(english.empty());
     }
 
+    // A file that its user may only read is still read: it is opened for reading alone.
     void readOnlyFileIsRead()
     {
+        if (RunningAsRoot()) {
+            // Root may open any file for writing, so the test reruns itself as the user "nobody".
+            RunRowAsNobody();
+            return;
+        }
         BirdFolder folder;
         WriteFile("tirilo.dat", FileBytes({MakeRecord("Amsel", "Amsel", "1")}));
         WriteFile("avikon.dat", FileBytes({MakeRecord("Blackbird", "Blackbird", "1")}));
-        QFile::setPermissions("tirilo.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY(QFile::setPermissions("tirilo.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         TTLRecords german, english;
         LoadBirdFiles(german, english);
         QCOMPARE(int(german.size()), 2);

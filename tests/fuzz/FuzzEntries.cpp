@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 
 namespace {
@@ -29,33 +27,6 @@ void Require(bool kept, const char *promise)
 // Above this many birds the quadratic reference sort would slow every run down; the fast sort's own
 // ordering is still checked.
 constexpr std::size_t ReferenceSortLimit = 64;
-
-// One folder for the whole run, holding the two data files of the input in hand.
-class DataFolder
-{
-public:
-    DataFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tirilo-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "a temporary folder can be made");
-        folder = pattern;
-    }
-    ~DataFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    void write(const char *name, std::string_view bytes) const
-    {
-        std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), std::streamsize(bytes.size()));
-        Require(file.good(), "a data file can be written");
-    }
-    const std::filesystem::path &path() const { return folder; }
-
-private:
-    std::filesystem::path folder;
-};
 
 // A catalogue holds element 0 all zero and then the file's whole records byte for byte, or nothing at all.
 void CheckCatalogue(const TTLRecords &catalogue, std::string_view bytes)
@@ -114,7 +85,7 @@ void CheckNames(const TTLRecords &birds, const NameOptions &options, const TTLRe
     }
     Require(items[0] == names[0], "the no-answer item stays first");
     for (std::size_t i = 2; i < items.size(); ++i)
-        Require(!(AsciiLower(items[i]) < AsciiLower(items[i - 1])), "the answer list is sorted");
+        Require(!ReferenceLowerLess(items[i], items[i - 1]), "the answer list is sorted");
 }
 
 // Every level of both catalogues, as the level and language menus would select them.
@@ -163,31 +134,40 @@ std::pair<std::string_view, std::string_view> Split(const std::uint8_t *data, st
     return {bytes.substr(0, cut), bytes.substr(cut)};
 }
 
+// The input as the two data files' bytes and the catalogues the parser makes of them.
+struct Catalogues
+{
+    std::string_view german, english;
+    TTLRecords birdsGer, birdsEng;
+};
+
+Catalogues Parse(const std::uint8_t *data, std::size_t size)
+{
+    const auto [german, english] = Split(data, size);
+    return {german, english, ParseBirdRecords(german.data(), german.size()),
+            ParseBirdRecords(english.data(), english.size())};
+}
+
 } // namespace
 
 int FuzzDataFiles(const std::uint8_t *data, std::size_t size)
 {
-    static const DataFolder folder;
-    const auto [german, english] = Split(data, size);
-    folder.write(GermanDataFile, german);
-    folder.write(EnglishDataFile, english);
-    TTLRecords birdsGer{TTLRecord{}}, birdsEng{TTLRecord{}, TTLRecord{}};
-    LoadBirdFiles(birdsGer, birdsEng, folder.path());
-    CheckCatalogue(birdsGer, german);
-    CheckCatalogue(birdsEng, english);
-    CheckSelections(birdsGer, birdsEng, {Options(1 | 4 | 8), Options(2 | 4 | 8)});
+    // From memory, as the data files' reader hands their bytes to the parser: a file per input would spend
+    // most of the fuzzer's time in the file system.
+    const Catalogues input = Parse(data, size);
+    CheckCatalogue(input.birdsGer, input.german);
+    CheckCatalogue(input.birdsEng, input.english);
+    CheckSelections(input.birdsGer, input.birdsEng, {Options(1 | 4 | 8), Options(2 | 4 | 8)});
     return 0;
 }
 
 int FuzzNames(const std::uint8_t *data, std::size_t size)
 {
-    const auto [german, english] = Split(data, size);
-    const TTLRecords birdsGer = ParseBirdRecords(german.data(), german.size());
-    const TTLRecords birdsEng = ParseBirdRecords(english.data(), english.size());
+    const Catalogues input = Parse(data, size);
     std::vector<NameOptions> all;
     for (unsigned bits = 0; bits < 16; ++bits)
         all.push_back(Options(bits));
-    CheckSelections(birdsGer, birdsEng, all);
+    CheckSelections(input.birdsGer, input.birdsEng, all);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // Every stored input of the fuzz targets, seeds and findings alike, runs through the same entry functions in
 // the ordinary test run, so a fixed finding stays fixed without clang or libFuzzer.
+#include "BirdPicture.h"
 #include "FuzzEntries.h"
+#include "Memory.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,11 @@ const std::map<QString, Entry> &Targets()
     return targets;
 }
 
+// What one input may add to the process's resident memory: the decoder's own 64 MB, a picture at the pixel
+// limit (4 bytes a pixel) and 16 MB of room. A progressive picture at the limit in full colour resolution
+// would take libjpeg alone to 96 MB.
+constexpr long InputMemoryBoundKiB = 64 * 1024 + long(MaxPicturePixels) * 4 / 1024 + 16 * 1024;
+
 } // namespace
 
 class TestFuzzInputs : public QObject
@@ -30,6 +37,9 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("file");
+        // Git keeps no empty folder: without it the findings would be skipped without a word.
+        QVERIFY2(QDir(QStringLiteral(TIRILO_FUZZ_INPUTS "/regressions")).exists(),
+                 "tests/fuzz/regressions is missing: the stored findings would not be replayed");
         for (const auto &[target, entry] : Targets()) {
             const QDir seeds(QStringLiteral(TIRILO_FUZZ_INPUTS "/corpus/") + target);
             QVERIFY2(!seeds.isEmpty(QDir::Files), qPrintable("no seeds for " + target));
@@ -48,9 +58,14 @@ private slots:
         QFile input(file);
         QVERIFY(input.open(QIODevice::ReadOnly));
         const QByteArray bytes = input.readAll();
+        const bool measured = MemoryFiguresHold && ResetPeakResident();
+        const long before = ResidentKiB();
         // The entry aborts with the broken promise when the input still finds a fault.
         Targets().at(target)(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                              std::size_t(bytes.size()));
+        if (measured)
+            QVERIFY2(PeakResidentKiB() - before < InputMemoryBoundKiB,
+                     qPrintable(QString("%1 KiB more at the peak").arg(PeakResidentKiB() - before)));
     }
 };
 

@@ -39,7 +39,7 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray good = JpegBytes(200, 200);
         QTest::newRow("empty") << QByteArray() << "JPEG error";
-        QTest::newRow("truncated") << good.left(good.size() * 2 / 3) << "JPEG error";
+        QTest::newRow("truncated") << JpegCutInScan(good) << "JPEG error";
         QTest::newRow("header only") << good.left(300) << "JPEG error";
         QTest::newRow("random bytes") << QByteArray(5000, 'x') << "JPEG error";
         QTest::newRow("PNG named .jpg")

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -20,6 +21,21 @@ QColor TextColour(const QLineEdit *box)
 QRgb MiddlePixel(const QImage &image)
 {
     return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+// The answer that is right for each garden bird, by its stored German name, written out rather than computed
+// by the naming that judging itself uses: short names count at levels 1 and 2, "ue" is spelt "ü".
+using Names = std::map<std::string, QString>;
+const Names ShortNames{{"Amsel", "Amsel"},
+                       {"Blaumeise", "Meise, blau"},
+                       {"Gruenfink", "Grünling"},
+                       {"Kohlmeise", "Meise, Kohl"}};
+const Names FullNames{{"Amsel", "Amsel"}, {"Gruenfink", "Grünfink"}, {"Mauersegler", "Mauersegler"}};
+
+// The right answer to the question on view.
+QString RightAnswer(const TfTLProbe &p, const Names &names)
+{
+    return names.at(p.levelBirds()[std::size_t(p.currentBird())].Name.value());
 }
 
 } // namespace
@@ -47,7 +63,7 @@ private slots:
             const QString file =
                 BirdFolder::picturePath(p.levelBirds()[std::size_t(p.currentBird())].Name.value());
             QCOMPARE(MiddlePixel(p.label("imBird")->pixmap().toImage()), MiddlePixel(QImage(file)));
-            p.answer(p.rightAnswer());
+            p.answer(RightAnswer(p, ShortNames));
             p.click("btStart");
             QCOMPARE(p.edit("edScore1")->text(), QString("100 %"));
             QCOMPARE(boxes.seen().size(), std::size_t(question == 4 ? 1 : 0));
@@ -79,7 +95,7 @@ private slots:
             QVERIFY(p.player1sTurn());
             QCOMPARE(p.label("stQuiz")->text(), QString("QUIZ: Vogel 1 / 2"));
             QVERIFY(p.currentBird() != 3);
-            p.answer(p.rightAnswer());
+            p.answer(RightAnswer(p, FullNames));
             p.click("btStart");
             QCOMPARE(p.edit("edScore1")->text(), QString("100 %"));
             QCOMPARE(p.edit("edScore2")->text(), QString());
@@ -106,7 +122,7 @@ private slots:
         TfTLProbe &p = session.p;
         ModalBoxes boxes;
         p.click("btStart");
-        const QString first = p.rightAnswer();
+        const QString first = RightAnswer(p, ShortNames);
         p.answer(first);
         p.click("btStart");
         QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
@@ -120,7 +136,7 @@ private slots:
         p.click("btStart");
         QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist falsch!"));
         QCOMPARE(TextColour(p.edit("edAnswer")), Red);
-        QCOMPARE(p.edit("edAnswer2")->text(), "Richtig: " + p.rightAnswer());
+        QCOMPARE(p.edit("edAnswer2")->text(), "Richtig: " + RightAnswer(p, ShortNames));
         QCOMPARE(p.edit("edAnswer2")->toolTip(), p.edit("edAnswer2")->text()); // whole, however long
         QCOMPARE(p.edit("edScore1")->text(), QString("50 %"));
 
@@ -152,7 +168,7 @@ private slots:
         for (bool right : {true, false, true}) {
             p.click("btStart");
             if (right)
-                p.answer(p.rightAnswer());
+                p.answer(RightAnswer(p, FullNames));
             else
                 p.list()->setCurrentIndex(0);
             p.click("btStart");
@@ -181,8 +197,10 @@ private slots:
             QFile::remove(broken);
         } else if (bytes == "truncate") {
             QFile file(broken);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            file.resize(file.size() / 2);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray whole = file.readAll();
+            file.close();
+            WriteFile(broken, JpegCutInScan(whole));
         } else {
             WriteFile(broken, bytes);
         }
@@ -212,7 +230,7 @@ private slots:
             }
             if (p.button("btStart")->text() == "Antwort") {
                 QCOMPARE(p.levelBirds()[std::size_t(p.currentBird())].Name.value(), std::string("Amsel"));
-                p.answer(p.rightAnswer());
+                p.answer(RightAnswer(p, ShortNames));
                 p.click("btStart");
             }
         }

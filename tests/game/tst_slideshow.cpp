@@ -94,19 +94,22 @@ private slots:
         p->timer()->setInterval(Fast);
         QTRY_COMPARE(p->button("btPause")->text(), QString("Weiter"));
         QVERIFY(!p->timer()->isActive());
-        p->choose("mSettingsSlideshow1"); // chosen while paused: the show stays paused
+        p->choose("mSettingsSlideshow4"); // chosen while paused: the show stays paused
         QVERIFY(!p->timer()->isActive());
         QTest::qWait(4 * Fast);
         QCOMPARE(slides.size(), std::size_t(1));
 
+        // Margins of half a second or more, so that a loaded machine or the sanitizer run cannot fail them:
+        // 3 s after "Weiter" more than 2 s remain; after a further 2 s a countdown afresh of 2 s has more
+        // than 1.5 s to go, while one still counting the 3 s would have less than 1 s.
         p->click("btPause");
         QCOMPARE(p->button("btPause")->text(), QString("Pause"));
         QVERIFY(p->timer()->isActive());
-        QVERIFY(p->timer()->remainingTime() > 900);
-        QTest::qWait(300);
+        QVERIFY(p->timer()->remainingTime() > 2000);
+        QTest::qWait(2000);
         p->choose("mSettingsSlideshow3");
         QCOMPARE(p->timer()->interval(), 2000);
-        QVERIFY(p->timer()->remainingTime() > 1900);
+        QVERIFY(p->timer()->remainingTime() > 1500);
         QCOMPARE(slides.size(), std::size_t(1));
     }
 

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -73,9 +72,9 @@ private slots:
         QFETCH(int, germanLength);
         QFETCH(int, englishLength);
         QFETCH(QStringList, level3Items);
-        if (kind == "unreadable" && ::geteuid() == 0) {
+        if (kind == "unreadable" && RunningAsRoot()) {
             // Root reads every file, so this row runs again in a child process as the user "nobody".
-            RunRowAsNobody("unusableFile", QTest::currentDataTag());
+            RunRowAsNobody();
             return;
         }
         BirdFolder folder(GardenBirds());

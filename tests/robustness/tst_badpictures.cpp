@@ -89,7 +89,7 @@ private slots:
         const QString unreadable = "Bild nicht lesbar:\n" + StraussPicture;
         QTest::newRow("empty") << QByteArray() << "file" << jpegError << unreadable;
         const QByteArray whole = Encoded("JPEG");
-        QTest::newRow("truncated") << whole.left(whole.size() / 2) << "file" << jpegError << unreadable;
+        QTest::newRow("truncated") << JpegCutInScan(whole) << "file" << jpegError << unreadable;
         QTest::newRow("PNG named .jpg") << Encoded("PNG") << "file" << jpegError << unreadable;
         QTest::newRow("random bytes") << NoiseBytes(20000, 9) << "file" << jpegError << unreadable;
         const QString cannotOpen = QString("Unable to open file \"%1\"").arg(StraussPicture);

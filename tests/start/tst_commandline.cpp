@@ -68,9 +68,9 @@ void TestCommandLine::prepareStart()
     QFETCH(QString, folder);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    if (QString(QTest::currentDataTag()) == "folder without permission" && ::geteuid() == 0) {
+    if (QString(QTest::currentDataTag()) == "folder without permission" && RunningAsRoot()) {
         // Root enters every folder, so this row runs again in a child process as the user "nobody".
-        RunRowAsNobody("prepareStart", QTest::currentDataTag());
+        RunRowAsNobody();
         return;
     }
     QTemporaryDir temporary;

@@ -57,6 +57,25 @@ QByteArray JpegClaimingSize(QByteArray jpeg, int width, int height)
     return jpeg;
 }
 
+QByteArray JpegCutInScan(const QByteArray &jpeg)
+{
+    const auto length = [&](qsizetype at) {
+        return qsizetype(uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+    };
+    // Walks the segments from the start marker, each a marker and a length that counts itself, to the first
+    // scan's header: a search for its marker bytes could hit a table's contents.
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && !(uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) == 0xDA))
+        at += 2 + length(at);
+    const qsizetype scanData = at + 4 <= jpeg.size() ? at + 2 + length(at) : jpeg.size();
+    const qsizetype end = jpeg.lastIndexOf(QByteArray("\xFF\xD9", 2));
+    if (scanData + 2 > end) {
+        QTest::qFail("the JPEG has no scan data to cut", __FILE__, __LINE__);
+        return {};
+    }
+    return jpeg.left(scanData + (end - scanData) / 2);
+}
+
 QByteArray NoiseBytes(qsizetype size, quint32 seed)
 {
     QRandomGenerator random(seed);

@@ -31,6 +31,8 @@ void WriteFile(const QString &path, const QByteArray &bytes);
 QByteArray JpegBytes(int width, int height, bool progressive = false);
 // A valid JPEG whose frame header claims another size; nothing else changes.
 QByteArray JpegClaimingSize(QByteArray jpeg, int width, int height);
+// A JPEG cut in the middle of its first scan's data: every header whole, the picture's data short.
+QByteArray JpegCutInScan(const QByteArray &jpeg);
 // size bytes of reproducible noise from seed.
 QByteArray NoiseBytes(qsizetype size, quint32 seed);
 // Writes a small JPEG of one colour.

@@ -1,14 +1,11 @@
 #include "BirdPicture.h"
 
 #include "PicturePath.h"
+#include "ReadOnlyFile.h"
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <fcntl.h>
 #include <jpeglib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -116,31 +113,14 @@ QImage LoadBirdPicture(const std::string &path)
 {
     if (!StaysInPictureFolder(path))
         CannotOpen(path);
-    // Without blocking: a named pipe under the picture's name fails at once instead of waiting for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = ReadOnlyFile(path).readAll(MaxPictureFileBytes);
+    } catch (const ReadError &error) {
+        if (error.reason == ReadError::Reason::TooLarge)
+            throw PictureError(PictureError::Kind::BadData, "JPEG error", path);
         CannotOpen(path);
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        CannotOpen(path);
     }
-    if (std::size_t(info.st_size) > MaxPictureFileBytes) {
-        ::close(fd);
-        throw PictureError(PictureError::Kind::BadData, "JPEG error", path);
-    }
-    std::vector<unsigned char> bytes(std::size_t(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += std::size_t(got);
-    }
-    ::close(fd);
-    bytes.resize(done);
     try {
         return DecodeJpeg(bytes.data(), bytes.size());
     } catch (const PictureError &error) {

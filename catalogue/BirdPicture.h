@@ -20,6 +20,10 @@ public:
     const std::string path;
 };
 
+// The width and height in pixels of a bird's picture: the sample pictures are drawn at this size, and the
+// window shows the middle square of this size of any picture.
+inline constexpr int PictureSize = 400;
+
 // The largest picture decoded, in pixels and in file bytes: beyond that a file fails like bad data instead
 // of exhausting memory. 16 megapixels cover the photographs of ordinary cameras.
 inline constexpr std::size_t MaxPicturePixels = 16u * 1024 * 1024;
