@@ -43,15 +43,6 @@ void LimitScans(j_common_ptr info)
 // 4 bytes a pixel, this keeps the program well under 200 MB; a file that needs more fails as bad data.
 constexpr long MaxDecoderBytes = 64L * 1024 * 1024;
 
-// Adobe's CMYK JPEGs store inverted ink values.
-void CmykToRgb(const unsigned char *cmyk, QRgb *rgb, JDIMENSION width)
-{
-    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
-        const int k = cmyk[3];
-        rgb[x] = qRgb(cmyk[0] * k / 255, cmyk[1] * k / 255, cmyk[2] * k / 255);
-    }
-}
-
 // Only plain locals live here, as longjmp skips destructors; returns false on any decoding failure.
 bool DecodeInto(const unsigned char *data, std::size_t size, QImage &image, std::vector<unsigned char> &row)
 {
@@ -86,7 +77,7 @@ bool DecodeInto(const unsigned char *data, std::size_t size, QImage &image, std:
         JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(line);
         jpeg_read_scanlines(&info, &target, 1);
         if (cmyk)
-            CmykToRgb(row.data(), line, info.output_width);
+            CmykRowToRgb(row.data(), line, info.output_width);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -125,5 +116,13 @@ QImage LoadBirdPicture(const std::string &path)
         return DecodeJpeg(bytes.data(), bytes.size());
     } catch (const PictureError &error) {
         throw PictureError(error.kind, error.what(), path);
+    }
+}
+
+void CmykRowToRgb(const unsigned char *cmyk, QRgb *rgb, unsigned width)
+{
+    for (unsigned x = 0; x < width; ++x, cmyk += 4) {
+        const int k = cmyk[3];
+        rgb[x] = qRgb(cmyk[0] * k / 255, cmyk[1] * k / 255, cmyk[2] * k / 255);
     }
 }

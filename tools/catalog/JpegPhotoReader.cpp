@@ -1,5 +1,6 @@
 #include "JpegPhotoReader.h"
 
+#include "BirdPicture.h"
 #include "ExifOrientation.h"
 #include "FileSignature.h"
 #include "PhotoError.h"
@@ -126,15 +127,6 @@ void PickScale(jpeg_decompress_struct &info, const Decoding &run, int &scaleEigh
     info.scale_num = 8;
 }
 
-void CmykToRgb(const JSAMPLE *cmyk, QRgb *rgb, JDIMENSION width)
-{
-    // Adobe's CMYK JPEGs store inverted ink values.
-    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
-        const int k = cmyk[3];
-        rgb[x] = qRgb(cmyk[0] * k / 255, cmyk[1] * k / 255, cmyk[2] * k / 255);
-    }
-}
-
 // Returns false on a libjpeg error, with its code and message in errors; image and row belong to the caller.
 bool Decode(std::FILE *file, Decoding &run, CollectingErrors &errors, QImage &image,
             std::vector<JSAMPLE> &row)
@@ -177,7 +169,7 @@ bool Decode(std::FILE *file, Decoding &run, CollectingErrors &errors, QImage &im
         JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(line);
         jpeg_read_scanlines(&info, &target, 1);
         if (cmyk)
-            CmykToRgb(row.data(), line, info.output_width);
+            CmykRowToRgb(row.data(), line, info.output_width);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
