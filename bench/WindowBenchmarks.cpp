@@ -161,7 +161,8 @@ void Add(const std::string &name, int iterations, const Step &setup, const Step 
                                      // "Verlassen" closes the window: every other figure needs it in view.
                                      if (!window->isVisible()) {
                                          window->show();
-                                         QTest::qWaitForWindowExposed(window);
+                                         if (!QTest::qWaitForWindowExposed(window))
+                                             state.SkipWithError("the window was not shown again");
                                      }
                                      double cpu = 0;
                                      for (auto _ : state) {
@@ -250,7 +251,7 @@ void AddQuizAndShowHandlers()
     Add(
         "btStartClick Stop", 20, [] { Prepare([] { Choose("mFileSlideshow"); }); }, [] { Click("btStart"); });
     Add("btPauseClick", 50, ShowRunning, [] { Click("btPause"); });
-    Add("tiTLTimer", 60, ShowRunning, [] { window->tiTLTimer(Probe().timer()); });
+    Add("tiTLTimer", 60, ShowRunning, [] { window->tiTLTimer(); });
 }
 
 QByteArray PictureBytes()
