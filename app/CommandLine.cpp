@@ -12,7 +12,7 @@ const char *const Usage = "Aufruf: tirilo [ORDNER]\n";
 const char *const Help =
     R"(Tirilo, das Bilderquiz über Vögel: ein Vogelbild erscheint, und man wählt den Namen des Vogels aus
 einer Liste. Ein oder zwei Spieler, vier Stufen und exotische Vögel, deutsche oder englische Namen, dazu
-eine Diaschau.
+eine Diashow.
 
 Tirilo liest die Vogelliste ("tirilo.dat" und "avikon.dat") und die Bilder (den Ordner "pics") aus
 ORDNER; ohne ORDNER aus dem Ordner, in dem es gestartet wird. Eigene Vogellisten macht und prüft
