@@ -1,6 +1,7 @@
 // Pictures that cannot be shown: each gives its error, memory stays bounded and the window goes on.
 #include "Memory.h"
 #include "ModalBoxes.h"
+#include "PhotoFixture.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
 
@@ -10,10 +11,7 @@
 #include <QImage>
 #include <QTest>
 
-#include <cstdlib>
-#include <jpeglib.h>
 #include <sys/stat.h>
-#include <vector>
 
 namespace {
 
@@ -43,31 +41,13 @@ QByteArray ClaimingSize(int width, int height)
 // A progressive JPEG of one colour at full colour resolution: libjpeg must hold all its coefficients at once.
 QByteArray ProgressiveFullColour(int width, int height)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    for (int c = 0; c < info.num_components; ++c)
-        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(width) * 3, 0x80);
-    JSAMPROW rows[1] = {row.data()};
-    while (info.next_scanline < info.image_height)
-        jpeg_write_scanlines(&info, rows, 1);
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    PhotoSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.progressive = true;
+    spec.fullColourResolution = true;
+    spec.pixel = [](int, int) { return qRgb(128, 128, 128); };
+    return PhotoBytes(spec);
 }
 
 const QString StraussPicture = BirdFolder::picturePath("Strauss");

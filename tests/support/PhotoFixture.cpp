@@ -46,6 +46,9 @@ QByteArray PhotoBytes(const PhotoSpec &spec)
     jpeg_set_defaults(&info);
     if (spec.colours == PhotoSpec::Colours::Ycck)
         jpeg_set_colorspace(&info, JCS_YCCK);
+    if (spec.fullColourResolution)
+        for (int c = 0; c < info.num_components; ++c)
+            info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     if (spec.progressive)
         jpeg_simple_progression(&info);
     jpeg_set_quality(&info, 95, TRUE);

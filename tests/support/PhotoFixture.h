@@ -14,6 +14,9 @@ struct PhotoSpec
     int height = 48;
     Colours colours = Colours::Rgb;
     bool progressive = false;
+    // Every colour component at full resolution, as cameras rarely store it: libjpeg then needs far more
+    // memory for a progressive file.
+    bool fullColourResolution = false;
     // The payload of an APP1 segment, such as ExifPayload() gives, or empty for none.
     QByteArray exif;
     // The colour of each stored pixel.
