@@ -40,13 +40,13 @@ public:
     std::string score1(const std::string &decimalSeparator) const;
     std::string score2(const std::string &decimalSeparator) const;
 
-    int players = 1;
-    std::int32_t questionTotal = 0;
-    std::int32_t asked1 = 0;
-    std::int32_t asked2 = 0;
-    std::int32_t right1 = 0;
-    std::int32_t right2 = 0;
-    std::int32_t currentBird = 0;
+    int players = 1;                // 1 or 2, fixed at the start
+    std::int32_t questionTotal = 0; // questions of this quiz; even with two players
+    std::int32_t asked1 = 0;        // questions put to player 1, the one being answered included
+    std::int32_t asked2 = 0;        // questions put to player 2
+    std::int32_t right1 = 0;        // right answers of player 1
+    std::int32_t right2 = 0;        // right answers of player 2
+    std::int32_t currentBird = 0;   // the bird of the current question, an index of the level's birds
 
 private:
     bool player1ToAnswer = true;

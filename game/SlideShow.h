@@ -27,8 +27,8 @@ public:
     // True while the show's steps advance.
     bool running() const { return isOn && !isPaused; }
 
-    std::int32_t total = 0;
-    std::int32_t position = 0;
+    std::int32_t total = 0;    // slides of this show: the level's birds at its start (-1 for none)
+    std::int32_t position = 0; // the bird on view, 0 before the first step, past total after the end
 
 private:
     bool isOn = false;
