@@ -262,7 +262,7 @@ void TestCatalogTool::checkFindings_data()
                makeItFit;
     QTest::newRow("picture cut short")
         << Damage([](const QString &folder) {
-               const QByteArray whole = PhotoBytes(PhotoSpec{});
+               const QByteArray whole = PhotoBytes(TestPhoto{});
                WriteAll(folder + "/pics/Amsel.jpg", whole.left(whole.size() * 2 / 3));
            })
         << amsel +
@@ -270,7 +270,7 @@ void TestCatalogTool::checkFindings_data()
                "photograph again from the camera or phone, then " +
                makeItFit;
     QTest::newRow("picture with damaged data") << Damage([](const QString &folder) {
-        QByteArray bytes = PhotoBytes(PhotoSpec{});
+        QByteArray bytes = PhotoBytes(TestPhoto{});
         // Bytes between two markers, which libjpeg skips with a warning and the quiz does not accept.
         bytes.insert(bytes.indexOf("\xff\xdb"), "garbage");
         WriteAll(folder + "/pics/Amsel.jpg", bytes);
@@ -281,7 +281,7 @@ void TestCatalogTool::checkFindings_data()
                                                       makeItFit + ", which makes a clean copy";
     QTest::newRow("picture damaged beyond reading")
         << Damage([](const QString &folder) {
-               QByteArray bytes = PhotoBytes(PhotoSpec{});
+               QByteArray bytes = PhotoBytes(TestPhoto{});
                // The frame's height, right after its marker, length and precision, becomes 0.
                const qsizetype frame = bytes.indexOf("\xff\xc0");
                bytes[frame + 5] = 0, bytes[frame + 6] = 0;
@@ -293,11 +293,11 @@ void TestCatalogTool::checkFindings_data()
                makeItFit;
     QTest::newRow("picture too large for the quiz")
         << Damage([](const QString &folder) {
-               PhotoSpec spec;
-               spec.width = 4200;
-               spec.height = 4200;
-               spec.colours = PhotoSpec::Colours::Grey;
-               WritePhoto(folder + "/pics/Amsel.jpg", spec);
+               TestPhoto photo;
+               photo.width = 4200;
+               photo.height = 4200;
+               photo.colours = TestPhoto::Colours::Grey;
+               WritePhoto(folder + "/pics/Amsel.jpg", photo);
            })
         << amsel +
                "JPEG error: the picture is 4200 × 4200, 17.6 megapixels, more than the quiz shows (16.8 "
@@ -305,10 +305,10 @@ void TestCatalogTool::checkFindings_data()
                makeItFit;
     QTest::newRow("picture larger than the frame")
         << Damage([](const QString &folder) {
-               PhotoSpec spec;
-               spec.width = 600;
-               spec.height = 400;
-               WritePhoto(folder + "/pics/Amsel.jpg", spec);
+               TestPhoto photo;
+               photo.width = 600;
+               photo.height = 400;
+               WritePhoto(folder + "/pics/Amsel.jpg", photo);
            })
         << amsel + "it is 600 × 400, larger than the 400 × 400 the quiz shows: only its middle is seen; " +
                makeItFit;

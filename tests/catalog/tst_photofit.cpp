@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(PhotoSpec)
+Q_DECLARE_METATYPE(TestPhoto)
 
 namespace {
 
@@ -78,10 +78,10 @@ QImage MadePicture(const QString &path)
 
 // Makes the picture of the photograph with fit and the options; the letters of the colours seen at the
 // places ("?" for another colour), or the error when fit made no 400 × 400 baseline JPEG.
-QString ColoursSeen(const PhotoSpec &spec, const QStringList &options, const QList<QPoint> &places)
+QString ColoursSeen(const TestPhoto &photo, const QStringList &options, const QList<QPoint> &places)
 {
     QTemporaryDir dir;
-    WritePhoto(dir.filePath("photo.jpg"), spec);
+    WritePhoto(dir.filePath("photo.jpg"), photo);
     const ToolRun run =
         RunTool(QStringList{"fit", dir.filePath("photo.jpg"), "-o", dir.filePath("pics")} + options);
     const QImage picture = MadePicture(dir.filePath("pics/photo.jpg"));
@@ -160,41 +160,41 @@ private:
 
 void TestPhotoFit::inputKinds_data()
 {
-    QTest::addColumn<PhotoSpec>("spec");
+    QTest::addColumn<TestPhoto>("photo");
     QTest::addColumn<QRgb>("colour");
 
     const auto uniform = [](QRgb colour) { return [colour](int, int) { return colour; }; };
-    PhotoSpec spec;
-    spec.width = 900;
-    spec.height = 700;
-    spec.pixel = uniform(Yellow);
-    QTest::newRow("baseline colour") << spec << Yellow;
-    spec.progressive = true;
-    QTest::newRow("progressive colour") << spec << Yellow;
-    spec.progressive = false;
-    spec.colours = PhotoSpec::Colours::Grey;
-    QTest::newRow("greyscale") << spec << qRgb(qGray(Yellow), qGray(Yellow), qGray(Yellow));
-    spec.progressive = true;
-    QTest::newRow("progressive greyscale") << spec << qRgb(qGray(Yellow), qGray(Yellow), qGray(Yellow));
-    spec.progressive = false;
-    spec.colours = PhotoSpec::Colours::Cmyk;
-    QTest::newRow("Adobe CMYK") << spec << Yellow;
-    spec.colours = PhotoSpec::Colours::Ycck;
-    spec.pixel = uniform(Blue);
-    QTest::newRow("Adobe YCCK") << spec << Blue;
-    spec.width = 120;
-    spec.height = 90;
-    spec.colours = PhotoSpec::Colours::Rgb;
-    QTest::newRow("smaller than the square") << spec << Blue;
+    TestPhoto photo;
+    photo.width = 900;
+    photo.height = 700;
+    photo.pixel = uniform(Yellow);
+    QTest::newRow("baseline colour") << photo << Yellow;
+    photo.progressive = true;
+    QTest::newRow("progressive colour") << photo << Yellow;
+    photo.progressive = false;
+    photo.colours = TestPhoto::Colours::Grey;
+    QTest::newRow("greyscale") << photo << qRgb(qGray(Yellow), qGray(Yellow), qGray(Yellow));
+    photo.progressive = true;
+    QTest::newRow("progressive greyscale") << photo << qRgb(qGray(Yellow), qGray(Yellow), qGray(Yellow));
+    photo.progressive = false;
+    photo.colours = TestPhoto::Colours::Cmyk;
+    QTest::newRow("Adobe CMYK") << photo << Yellow;
+    photo.colours = TestPhoto::Colours::Ycck;
+    photo.pixel = uniform(Blue);
+    QTest::newRow("Adobe YCCK") << photo << Blue;
+    photo.width = 120;
+    photo.height = 90;
+    photo.colours = TestPhoto::Colours::Rgb;
+    QTest::newRow("smaller than the square") << photo << Blue;
 }
 
 void TestPhotoFit::inputKinds()
 {
-    QFETCH(PhotoSpec, spec);
+    QFETCH(TestPhoto, photo);
     QFETCH(QRgb, colour);
 
     QTemporaryDir dir;
-    WritePhoto(dir.filePath("photo.jpg"), spec);
+    WritePhoto(dir.filePath("photo.jpg"), photo);
     const ToolRun run = RunTool({"fit", dir.filePath("photo.jpg"), "-o", dir.filePath("pics")});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QImage picture = MadePicture(dir.filePath("pics/photo.jpg"));
@@ -231,13 +231,13 @@ void TestPhotoFit::orientation()
     QFETCH(QByteArray, exif);
     QFETCH(QString, seen);
 
-    PhotoSpec spec;
-    spec.width = 800;
-    spec.height = 600;
-    spec.exif = exif;
-    spec.pixel = [](int x, int y) { return Quadrants(x, y, 800, 600); };
+    TestPhoto photo;
+    photo.width = 800;
+    photo.height = 600;
+    photo.exif = exif;
+    photo.pixel = [](int x, int y) { return Quadrants(x, y, 800, 600); };
     // Padded, the whole photograph is seen, whichever way it stands.
-    QCOMPARE(ColoursSeen(spec, {"--pad"}, {{100, 100}, {300, 100}, {100, 300}, {300, 300}}), seen);
+    QCOMPARE(ColoursSeen(photo, {"--pad"}, {{100, 100}, {300, 100}, {100, 300}, {300, 300}}), seen);
 }
 
 void TestPhotoFit::placement_data()
@@ -261,23 +261,23 @@ void TestPhotoFit::placement()
     QFETCH(QStringList, options);
     QFETCH(QString, seen);
 
-    PhotoSpec spec;
-    spec.width = 1200;
-    spec.height = 400;
-    spec.pixel = [](int x, int) { return x < 400 ? Red : x < 800 ? Green : Blue; };
-    QCOMPARE(ColoursSeen(spec, options, {{8, 200}, {200, 200}, {392, 200}, {200, 8}}), seen);
+    TestPhoto photo;
+    photo.width = 1200;
+    photo.height = 400;
+    photo.pixel = [](int x, int) { return x < 400 ? Red : x < 800 ? Green : Blue; };
+    QCOMPARE(ColoursSeen(photo, options, {{8, 200}, {200, 200}, {392, 200}, {200, 8}}), seen);
 }
 
 void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
 {
     QTemporaryDir dir;
     // 24 megapixels, as a current camera writes them, stored on its side with the Exif tag to turn it.
-    PhotoSpec spec;
-    spec.width = 6000;
-    spec.height = 4000;
-    spec.exif = ExifPayload(6);
-    spec.pixel = [](int x, int y) { return Quadrants(x, y, 6000, 4000); };
-    WritePhoto(dir.filePath("camera.jpg"), spec);
+    TestPhoto photo;
+    photo.width = 6000;
+    photo.height = 4000;
+    photo.exif = ExifPayload(6);
+    photo.pixel = [](int x, int y) { return Quadrants(x, y, 6000, 4000); };
+    WritePhoto(dir.filePath("camera.jpg"), photo);
 
     const ChildRun run =
         RunChild({TIRILO_CATALOG_TOOL, "fit", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
@@ -298,11 +298,11 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
 {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("photos"));
-    PhotoSpec spec;
-    spec.width = 640;
-    spec.height = 480;
-    spec.pixel = [](int x, int y) { return Quadrants(x, y, 640, 480); };
-    const QByteArray good = PhotoBytes(spec);
+    TestPhoto photo;
+    photo.width = 640;
+    photo.height = 480;
+    photo.pixel = [](int x, int y) { return Quadrants(x, y, 640, 480); };
+    const QByteArray good = PhotoBytes(photo);
     WriteAll(dir.filePath("photos/Amsel.jpg"), good);
     WriteAll(dir.filePath("photos/Buchfink.jpg"), good.left(good.size() / 2));
     WriteAll(dir.filePath("photos/Dohle.JPG"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 0));
@@ -329,7 +329,7 @@ void TestPhotoFit::existingPicturesAreKept()
 {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    WritePhoto("Amsel.jpg", PhotoSpec{});
+    WritePhoto("Amsel.jpg", TestPhoto{});
     WriteAll("pics/Amsel.jpg", "old");
 
     ToolRun run = RunTool({"fit", "Amsel.jpg", "-o", "pics"});

@@ -41,13 +41,13 @@ QByteArray ClaimingSize(int width, int height)
 // A progressive JPEG of one colour at full colour resolution: libjpeg must hold all its coefficients at once.
 QByteArray ProgressiveFullColour(int width, int height)
 {
-    PhotoSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.progressive = true;
-    spec.fullColourResolution = true;
-    spec.pixel = [](int, int) { return qRgb(128, 128, 128); };
-    return PhotoBytes(spec);
+    TestPhoto photo;
+    photo.width = width;
+    photo.height = height;
+    photo.progressive = true;
+    photo.fullColourResolution = true;
+    photo.pixel = [](int, int) { return qRgb(128, 128, 128); };
+    return PhotoBytes(photo);
 }
 
 const QString StraussPicture = BirdFolder::picturePath("Strauss");

@@ -28,7 +28,7 @@ QByteArray ExifPayload(int orientation, bool bigEndian)
     return payload;
 }
 
-QByteArray PhotoBytes(const PhotoSpec &spec)
+QByteArray PhotoBytes(const TestPhoto &photo)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -37,29 +37,29 @@ QByteArray PhotoBytes(const PhotoSpec &spec)
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(spec.width);
-    info.image_height = JDIMENSION(spec.height);
-    const bool grey = spec.colours == PhotoSpec::Colours::Grey;
-    const bool cmyk = spec.colours == PhotoSpec::Colours::Cmyk || spec.colours == PhotoSpec::Colours::Ycck;
+    info.image_width = JDIMENSION(photo.width);
+    info.image_height = JDIMENSION(photo.height);
+    const bool grey = photo.colours == TestPhoto::Colours::Grey;
+    const bool cmyk = photo.colours == TestPhoto::Colours::Cmyk || photo.colours == TestPhoto::Colours::Ycck;
     info.input_components = grey ? 1 : cmyk ? 4 : 3;
     info.in_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
-    if (spec.colours == PhotoSpec::Colours::Ycck)
+    if (photo.colours == TestPhoto::Colours::Ycck)
         jpeg_set_colorspace(&info, JCS_YCCK);
-    if (spec.fullColourResolution)
+    if (photo.fullColourResolution)
         for (int c = 0; c < info.num_components; ++c)
             info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    if (spec.progressive)
+    if (photo.progressive)
         jpeg_simple_progression(&info);
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
-    if (!spec.exif.isEmpty())
-        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET *>(spec.exif.constData()),
-                          unsigned(spec.exif.size()));
-    std::vector<JSAMPLE> row(std::size_t(spec.width) * 4);
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
-            const QRgb colour = spec.pixel(x, y);
+    if (!photo.exif.isEmpty())
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET *>(photo.exif.constData()),
+                          unsigned(photo.exif.size()));
+    std::vector<JSAMPLE> row(std::size_t(photo.width) * 4);
+    for (int y = 0; y < photo.height; ++y) {
+        for (int x = 0; x < photo.width; ++x) {
+            const QRgb colour = photo.pixel(x, y);
             JSAMPLE *at = &row[std::size_t(x) * info.input_components];
             if (grey) {
                 at[0] = JSAMPLE(qGray(colour));
@@ -82,10 +82,10 @@ QByteArray PhotoBytes(const PhotoSpec &spec)
     return bytes;
 }
 
-void WritePhoto(const QString &path, const PhotoSpec &spec)
+void WritePhoto(const QString &path, const TestPhoto &photo)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray bytes = PhotoBytes(spec);
+    const QByteArray bytes = PhotoBytes(photo);
     QCOMPARE(file.write(bytes), bytes.size());
 }

@@ -7,7 +7,7 @@
 #include <functional>
 
 // A photograph for the tests, written with libjpeg as a camera would write it.
-struct PhotoSpec
+struct TestPhoto
 {
     enum class Colours { Rgb, Grey, Cmyk, Ycck };
     int width = 64;
@@ -28,7 +28,7 @@ QByteArray ExifPayload(int orientation, bool bigEndian = false);
 
 // Writes the photograph as a JPEG file at path, rows made one at a time so that large ones need little
 // memory.
-void WritePhoto(const QString &path, const PhotoSpec &spec);
+void WritePhoto(const QString &path, const TestPhoto &photo);
 
 // The photograph as JPEG bytes.
-QByteArray PhotoBytes(const PhotoSpec &spec);
+QByteArray PhotoBytes(const TestPhoto &photo);
