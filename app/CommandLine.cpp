@@ -54,7 +54,6 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
 {
     StartRequest request;
     bool optionsEnded = false;
-    bool haveFolder = false;
     for (const std::string &arg : args) {
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
@@ -64,13 +63,12 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
             return {StartRequest::Action::Version, {}, {}};
         } else if (!optionsEnded && IsOption(arg)) {
             return {StartRequest::Action::WrongUsage, {}, "unbekannte Option „" + arg + "“"};
-        } else if (haveFolder) {
+        } else if (!request.folder.empty()) {
             return {StartRequest::Action::WrongUsage, {}, "mehr als ein Ordner angegeben: „" + arg + "“"};
         } else if (arg.empty()) {
             return {StartRequest::Action::WrongUsage, {}, "Der Name des Ordners ist leer."};
         } else {
             request.folder = arg;
-            haveFolder = true;
         }
     }
     return request;

@@ -109,7 +109,7 @@ void TfTL::judgeAnswer()
         edAnswer2->setText(QStringLiteral("Richtig: ") + rightName);
     }
     edScore1->setText(QString::fromStdString(quiz.score1(DecimalSeparator())));
-    if (settings.players == 2) {
+    if (quiz.players == 2) {
         if (quiz.asked2 != 0)
             edScore2->setText(QString::fromStdString(quiz.score2(DecimalSeparator())));
         drawTurn();

@@ -31,19 +31,14 @@ void TfTL::mSettingsPlayersClick(QAction *item)
 
 void TfTL::mSettingsLevelClick(QAction *item)
 {
-    if (settings.chooseLevel(item->data().toChar().toLatin1())) {
-        // The marks go first: the answer list reads how names are written from them.
-        drawSettings();
+    if (settings.chooseLevel(item->data().toChar().toLatin1()))
         selectLevel();
-    }
 }
 
 void TfTL::mSettingsLanguageClick(QAction *item)
 {
-    if (settings.chooseLanguage(item->data().toBool())) {
-        drawSettings();
+    if (settings.chooseLanguage(item->data().toBool()))
         selectLevel();
-    }
 }
 
 void TfTL::mSettingsShortNamesClick()
