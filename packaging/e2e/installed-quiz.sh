@@ -23,7 +23,8 @@ done
 
 rm -rf "$out"
 mkdir -p "$out"
-root=$out/root
+# A prefix with a hyphen and a space: where a manual page may break a path.
+root="$out/install-root mit Leerzeichen"
 cmake --install "$build" --prefix "$root" >"$out/install.log"
 PATH="$root/bin:$PATH"
 
@@ -33,8 +34,10 @@ for page in tirilo-catalog tirilo; do
     shown=$(man -l "$file" 2>&1 | col -bx)
     grep -qE "^ *$page +- " <<<"$shown" || { echo "man -l $file shows no NAME line: $shown" >&2; exit 1; }
 done
-# The page of tirilo names the sample folder of this install, where its menu entry starts it.
-grep -qF "$root/share/tirilo/sample" <<<"$shown" ||
+# The page of tirilo names the sample folder of this install, where its menu entry starts it, on one line and
+# as it can be copied, even where the page is narrower than the path.
+narrow=$(MANWIDTH=40 man -l "$file" 2>/dev/null | col -bx)
+grep -qF "$root/share/tirilo/sample" <<<"$narrow" ||
     { echo "the manual page of tirilo does not name $root/share/tirilo/sample" >&2; exit 1; }
 for file in copyright LICENSE; do
     [ -s "$root/share/doc/tirilo/$file" ] || { echo "the licence file share/doc/tirilo/$file is missing" >&2; exit 1; }
