@@ -1,11 +1,10 @@
 #include "BirdPicture.h"
 
+#include "JpegScanlines.h"
 #include "PicturePath.h"
 #include "ReadOnlyFile.h"
 
 #include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
 #include <vector>
 
 namespace {
@@ -64,22 +63,7 @@ bool DecodeInto(const unsigned char *data, std::size_t size, QImage &image, std:
     jpeg_read_header(&info, TRUE);
     if (std::size_t(info.image_width) * info.image_height > MaxPicturePixels)
         FailDecoding(reinterpret_cast<j_common_ptr>(&info));
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-    if (image.isNull())
-        FailDecoding(reinterpret_cast<j_common_ptr>(&info));
-    if (cmyk)
-        row.resize(std::size_t(info.output_width) * 4);
-    while (info.output_scanline < info.output_height) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(int(info.output_scanline)));
-        JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(line);
-        jpeg_read_scanlines(&info, &target, 1);
-        if (cmyk)
-            CmykRowToRgb(row.data(), line, info.output_width);
-    }
-    jpeg_finish_decompress(&info);
+    DecodeScanlines(info, image, row);
     jpeg_destroy_decompress(&info);
     return true;
 }
@@ -116,13 +100,5 @@ QImage LoadBirdPicture(const std::string &path)
         return DecodeJpeg(bytes.data(), bytes.size());
     } catch (const PictureError &error) {
         throw PictureError(error.kind, error.what(), path);
-    }
-}
-
-void CmykRowToRgb(const unsigned char *cmyk, QRgb *rgb, unsigned width)
-{
-    for (unsigned x = 0; x < width; ++x, cmyk += 4) {
-        const int k = cmyk[3];
-        rgb[x] = qRgb(cmyk[0] * k / 255, cmyk[1] * k / 255, cmyk[2] * k / 255);
     }
 }

@@ -37,6 +37,3 @@ QImage LoadBirdPicture(const std::string &path);
 // needs more than 64 MB of decoder memory throw PictureError("JPEG error").
 QImage DecodeJpeg(const unsigned char *data, std::size_t size);
 
-// Converts one row of width pixels of Adobe CMYK samples, which store inverted ink values, into RGB pixels;
-// libjpeg hands such files out as CMYK.
-void CmykRowToRgb(const unsigned char *cmyk, QRgb *rgb, unsigned width);

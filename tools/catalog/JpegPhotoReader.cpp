@@ -3,6 +3,7 @@
 #include "BirdPicture.h"
 #include "ExifOrientation.h"
 #include "FileSignature.h"
+#include "JpegScanlines.h"
 #include "PhotoError.h"
 
 #include <algorithm>
@@ -156,22 +157,8 @@ bool Decode(std::FILE *file, Decoding &run, CollectingErrors &errors, QImage &im
         jpeg_destroy_decompress(&info);
         return true;
     }
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     PickScale(info, run, run.scaleEighths);
-    jpeg_start_decompress(&info);
-    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-    if (image.isNull())
-        ERREXIT(&info, JERR_OUT_OF_MEMORY);
-    row.resize(cmyk ? std::size_t(info.output_width) * 4 : 0);
-    while (info.output_scanline < info.output_height) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(int(info.output_scanline)));
-        JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(line);
-        jpeg_read_scanlines(&info, &target, 1);
-        if (cmyk)
-            CmykRowToRgb(row.data(), line, info.output_width);
-    }
-    jpeg_finish_decompress(&info);
+    DecodeScanlines(info, image, row);
     jpeg_destroy_decompress(&info);
     return true;
 }
