@@ -144,7 +144,7 @@ std::string MakePicture(const fs::path &photo, const fs::path &target, const Fit
                              "not made: " + target.string() + " exists already (--force writes over it)");
     }
     const CoveredSide covered = arguments.fit.pad ? CoveredSide::Long : CoveredSide::Short;
-    const DecodedPhoto photoRead = ReadPhoto(photo, covered, QuizPictureSide);
+    const DecodedPhoto photoRead = ReadPhoto(photo, covered, PictureSize);
     if (photoRead.upright.isNull())
         throw PhotoError(PhotoError::Kind::TooLarge, "needs more memory than there is");
     WritePicture(target, EncodeBaselineJpeg(FitIntoSquare(photoRead.upright, arguments.fit)),

@@ -121,9 +121,9 @@ std::string ExplainUnshownPicture(const std::string &path, const PictureError &v
 
 std::string ShownPictureProblem(const QImage &shown)
 {
-    if (shown.width() <= QuizPictureSide && shown.height() <= QuizPictureSide)
+    if (shown.width() <= PictureSize && shown.height() <= PictureSize)
         return "";
-    const std::string frame = std::to_string(QuizPictureSide) + " × " + std::to_string(QuizPictureSide);
+    const std::string frame = std::to_string(PictureSize) + " × " + std::to_string(PictureSize);
     return "it is " + std::to_string(shown.width()) + " × " + std::to_string(shown.height()) +
            ", larger than the " + frame + " the quiz shows: only its middle is seen; " + MakeItFit;
 }

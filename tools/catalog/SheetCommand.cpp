@@ -4,8 +4,8 @@
 #include "BirdPicture.h"
 #include "CatalogTool.h"
 #include "PdfSheet.h"
-#include "QuizPicture.h"
 #include "SheetBirds.h"
+#include "WorkingDirectory.h"
 
 #include <QGuiApplication>
 
@@ -55,11 +55,13 @@ bool ParseChoice(const std::string &level, const std::string &language, bool sho
 std::vector<SheetCell> Cells(const fs::path &folder, const std::vector<SheetBird> &birds, std::ostream &err)
 {
     std::vector<SheetCell> cells;
+    // The picture paths are relative to the quiz's folder, as the quiz resolves them.
+    const WorkingDirectory inFolder(folder);
     for (const SheetBird &bird : birds) {
         SheetCell cell{{}, QString::fromStdString(bird.name)};
         try {
-            cell.picture = LoadQuizPicture(folder, bird.picture);
-        } catch (const std::runtime_error &error) { // PictureError, or a folder that cannot be entered
+            cell.picture = LoadBirdPicture(bird.picture);
+        } catch (const PictureError &error) {
             err << "warning: " << bird.name << ": picture \"" << bird.picture << "\": " << error.what()
                 << "; the sheet says \"Bild fehlt\"\n";
         }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "BirdPicture.h"
 
-// The side of the pictures that the quiz shows in full.
-inline constexpr int QuizPictureSide = 400;
+#include <QImage>
 
 // How a photograph becomes a square: a square cut from it, centred at (centreX, centreY) in per cent of its
 // width and height as far as the photograph allows, or the whole photograph on a neutral background.
@@ -18,4 +17,4 @@ struct SquareFit
 inline constexpr QRgb PaddingColour = 0xff808080;
 
 // The upright photograph as a side × side picture, scaled with smooth filtering.
-QImage FitIntoSquare(const QImage &upright, const SquareFit &fit, int side = QuizPictureSide);
+QImage FitIntoSquare(const QImage &upright, const SquareFit &fit, int side = PictureSize);
