@@ -3,8 +3,9 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
-ReturnClicksButton::ReturnClicksButton(QAbstractButton *button, std::initializer_list<QWidget *> watched)
-    : QObject(button), button(button)
+ReturnClicksButton::ReturnClicksButton(QAbstractButton *button, std::initializer_list<QWidget *> watched,
+                                       std::function<void()> press)
+    : QObject(button), button(button), press(std::move(press))
 {
     for (QWidget *widget : watched)
         widget->installEventFilter(this);
@@ -18,6 +19,6 @@ bool ReturnClicksButton::eventFilter(QObject *watched, QEvent *event)
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QObject::eventFilter(watched, event);
     if (button->isEnabled() && button->isVisible())
-        button->click();
+        press ? press() : button->click();
     return true;
 }

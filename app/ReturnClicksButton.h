@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
 
@@ -10,11 +12,14 @@ class QWidget;
 class ReturnClicksButton : public QObject
 {
 public:
-    ReturnClicksButton(QAbstractButton *button, std::initializer_list<QWidget *> watched);
+    // With press given, the key runs press instead of clicking the button, which then decides itself.
+    ReturnClicksButton(QAbstractButton *button, std::initializer_list<QWidget *> watched,
+                       std::function<void()> press = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAbstractButton *button;
+    std::function<void()> press;
 };

@@ -1,17 +1,21 @@
 #include "TfTL.h"
 
-#include "AnswerList.h"
-#include "BirdFiles.h"
-#include "BirdPicture.h"
+#include "Choices.h"
 #include "Colours.h"
 #include "ErrorBox.h"
-#include "LevelSelection.h"
+#include "ErrorDetails.h"
+#include "InformationBox.h"
 #include "MenuItems.h"
-#include "PicturePath.h"
 #include "ReturnClicksButton.h"
+#include "ReviewWindow.h"
+#include "Version.h"
+#include "WindowLayout.h"
+#include "ui_TfTL.h"
 
 #include <QActionGroup>
-#include <QImage>
+#include <QDir>
+#include <QLocale>
+#include <QMenu>
 #include <QPixmap>
 #include <QStringListModel>
 #include <QTimer>
@@ -22,32 +26,11 @@ TfTL *fTL = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 723;
-constexpr int ClientHeight = 421;
-constexpr int TextPixelHeight = 17;
-
-// The words of the window are 17 pixels high; static texts are bold, the buttons keep the window's font.
-void SetTextFont(QWidget *widget, bool bold)
-{
-    QFont font = widget->font();
-    font.setPixelSize(TextPixelHeight);
-    font.setBold(bold);
-    widget->setFont(font);
-}
-
 std::uint32_t TickCount()
 {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
-}
-
-// The platform's key for a standard command, or the usual one where a platform names none (Qt gives no
-// key for Quit outside a desktop session's theme).
-QKeySequence StandardShortcut(QKeySequence::StandardKey command, const QKeySequence &usual)
-{
-    const QKeySequence platform(command);
-    return platform.isEmpty() ? usual : platform;
 }
 
 QActionGroup *Group(QObject *parent, std::initializer_list<std::pair<QAction *, QVariant>> items)
@@ -60,23 +43,38 @@ QActionGroup *Group(QObject *parent, std::initializer_list<std::pair<QAction *, 
     return group;
 }
 
+template <typename Values>
+QActionGroup *Group(QObject *parent, std::initializer_list<QAction *> items, const Values &values)
+{
+    auto *group = new QActionGroup(parent);
+    auto value = values.begin();
+    for (QAction *item : items) {
+        item->setData(QVariant::fromValue(*value++));
+        group->addAction(item);
+    }
+    return group;
+}
+
 } // namespace
 
-TfTL::TfTL(QWidget *parent) : QMainWindow(parent)
+TfTL::TfTL(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfTL>()),
+      session(pictures, QLocale().decimalPoint().toStdString(),
+              QDir::toNativeSeparators(QDir::currentPath()).toStdString())
 {
     fTL = this;
-    setupUi(this);
+    ui->setupUi(this);
     // The whole answer list goes in at once: the combo box's own model makes an item object per name, which
     // at thousands of birds takes longer than a frame.
     answers = new QStringListModel(this);
-    cobBirds->setModel(answers);
-    applyFixedLayout();
+    ui->cobBirds->setModel(answers);
+    ApplyFixedLayout(*ui, *this);
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
-    tiTL->setInterval(settings.intervalMs);
+    tiTL->setInterval(session.view().intervalMs);
     bindHandlers();
-    RunGuarded(this, [this] { FormCreate(); });
+    FormCreate();
 }
 
 TfTL::~TfTL()
@@ -85,40 +83,14 @@ TfTL::~TfTL()
         fTL = nullptr;
 }
 
-void TfTL::applyFixedLayout()
-{
-    // The caption "-" only says "separator"; Qt would draw it beside the line.
-    MenuItem1->setSeparator(true);
-    MenuItem1->setText(QString());
-    mFileNew->setShortcut(StandardShortcut(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
-    mFileExit->setShortcut(StandardShortcut(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    mHelpHelp->setShortcut(StandardShortcut(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-    new ReturnClicksButton(btStart, {cobBirds, btStart});
-    // "Richtig: " and a long English name can outgrow the box; pointing at it shows the whole text.
-    for (QLineEdit *box : {edAnswer2, edSlide})
-        connect(box, &QLineEdit::textChanged, box, &QWidget::setToolTip);
-    SetBackground(edName1, Aqua);
-    for (QWidget *text : {static_cast<QWidget *>(stQuiz), static_cast<QWidget *>(stSlide)})
-        SetTextFont(text, true);
-    for (QWidget *box : std::initializer_list<QWidget *>{edName1, edScore1, edName2, edScore2, cobBirds,
-                                                         edAnswer, edAnswer2, edSlide})
-        SetTextFont(box, false);
-    for (QWidget *control : clientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        control->setFixedSize(control->size());
-    clientArea->setMinimumSize(ClientWidth, ClientHeight);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    move(263, 152);
-}
-
 void TfTL::onChosen(QAction *item, const std::function<void()> &handler)
 {
     // Qt delivers a click of an item inside a disabled submenu, and a shortcut of one; a user could not
     // choose such an item, so nothing happens.
     if (IsReachable(item))
-        RunGuarded(this, handler);
-    drawSettings();
+        handler();
+    else
+        draw();
 }
 
 void TfTL::onGroupChosen(QActionGroup *group, void (TfTL::*handler)(QAction *))
@@ -133,57 +105,108 @@ void TfTL::bindHandlers()
         connect(item, &QAction::triggered, this,
                 [=, this] { onChosen(item, [=, this] { (this->*handler)(); }); });
     };
-    bind(mFileNew, &TfTL::mFileNewClick);
-    bind(mFileSlideshow, &TfTL::mFileSlideshowClick);
-    bind(mFileExit, &TfTL::mFileExitClick);
-    onGroupChosen(Group(this, {{mSettingsPlayers1, 1}, {mSettingsPlayers2, 2}}),
+    bind(ui->mFileNew, &TfTL::mFileNewClick);
+    bind(ui->mFileRepeat, &TfTL::mFileRepeatClick);
+    bind(ui->mFileReview, &TfTL::mFileReviewClick);
+    bind(ui->mFileSlideshow, &TfTL::mFileSlideshowClick);
+    bind(ui->mFileExit, &TfTL::mFileExitClick);
+    onGroupChosen(Group(this, {{ui->mSettingsPlayers1, 1}, {ui->mSettingsPlayers2, 2}}),
                   &TfTL::mSettingsPlayersClick);
-    onGroupChosen(Group(this, {{mSettingsLevel1, QChar('1')},
-                               {mSettingsLevel2, QChar('2')},
-                               {mSettingsLevel3, QChar('3')},
-                               {mSettingsLevel4, QChar('4')},
-                               {mSettingsLevelX, QChar('X')}}),
+    onGroupChosen(Group(this,
+                        {ui->mSettingsLevel1, ui->mSettingsLevel2, ui->mSettingsLevel3, ui->mSettingsLevel4,
+                         ui->mSettingsLevelX},
+                        LevelCodes),
                   &TfTL::mSettingsLevelClick);
-    onGroupChosen(Group(this, {{mSettingsLanguageGer, true}, {mSettingsLanguageEng, false}}),
+    onGroupChosen(Group(this, {ui->mSettingsQuestionsAll, ui->mSettingsQuestions10, ui->mSettingsQuestions20},
+                        QuestionLimits),
+                  &TfTL::mSettingsQuestionsClick);
+    onGroupChosen(Group(this, {{ui->mSettingsLanguageGer, true}, {ui->mSettingsLanguageEng, false}}),
                   &TfTL::mSettingsLanguageClick);
-    bind(mSettingsShortNames, &TfTL::mSettingsShortNamesClick);
-    bind(mSettingsShortNamesEng, &TfTL::mSettingsShortNamesEngClick);
-    onGroupChosen(Group(this, {{mSettingsSlideshow1, 1000},
-                               {mSettingsSlideshow2, 1500},
-                               {mSettingsSlideshow3, 2000},
-                               {mSettingsSlideshow4, 3000}}),
+    bind(ui->mSettingsShortNames, &TfTL::mSettingsShortNamesClick);
+    bind(ui->mSettingsShortNamesEng, &TfTL::mSettingsShortNamesEngClick);
+    onGroupChosen(Group(this,
+                        {ui->mSettingsSlideshow1, ui->mSettingsSlideshow2, ui->mSettingsSlideshow3,
+                         ui->mSettingsSlideshow4},
+                        SlideIntervalsMs),
                   &TfTL::mSettingsSlideshowClick);
-    bind(mHelpHelp, &TfTL::mHelpHelpClick);
-    bind(mHelpAbout, &TfTL::mHelpAboutClick);
-    connect(btStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btStartClick(); }); });
-    connect(btPause, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btPauseClick(); }); });
-    connect(tiTL, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { tiTLTimer(); }); });
+    bind(ui->mHelpHelp, &TfTL::mHelpHelpClick);
+    bind(ui->mHelpAbout, &TfTL::mHelpAboutClick);
+    connect(ui->btStart, &QPushButton::clicked, this, &TfTL::btStartClick);
+    connect(ui->btPause, &QPushButton::clicked, this, &TfTL::btPauseClick);
+    connect(tiTL, &QTimer::timeout, this, &TfTL::tiTLTimer);
+    connect(ui->cobBirds, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!drawing)
+            session.chooseAnswer(index);
+    });
+    // Return in the list answers only an answer chosen for this question; on a focused button it clicks it.
+    new ReturnClicksButton(ui->btStart, {ui->cobBirds},
+                           [this] { run([this] { session.returnInList(ui->cobBirds->currentIndex()); }); });
+    new ReturnClicksButton(ui->btStart, {ui->btStart});
+    new ReturnClicksButton(ui->btPause, {ui->btPause});
+}
+
+void TfTL::run(const std::function<void()> &event)
+{
+    RunGuarded(this, [&] {
+        try {
+            event();
+        } catch (...) {
+            // The error box shows over the state the failing step left.
+            draw();
+            throw;
+        }
+    });
+    draw();
+    while (const std::optional<MessageView> message = session.takeMessage()) {
+        showMessage(*message);
+        session.messageClosed(*message);
+        draw();
+    }
+}
+
+void TfTL::showMessage(const MessageView &message)
+{
+    QString informative;
+    if (message.result)
+        informative = QString::fromStdString(
+            QuizResultText(*message.result, ui->edName1->text().toStdString(),
+                           ui->edName2->text().toStdString(), QLocale().decimalPoint().toStdString()));
+    else if (message.aboutDataFiles)
+        informative = SampleBirdsHint();
+    ShowInformation(this, QString::fromStdString(message.title), QString::fromStdString(message.text),
+                    informative);
 }
 
 void TfTL::FormCreate()
 {
-    catalogues = {};
-    levelBirds.clear();
-    shown.clear();
-    LoadBirdFiles(catalogues.german, catalogues.english);
-    settings.setDefaults();
-    selectLevel();
-    quiz.seed(TickCount());
-    mFileNew->trigger();
+    run([this] { session.create(TickCount()); });
 }
 
 void TfTL::mFileNewClick()
 {
-    std::fill(shown.begin(), shown.end(), false);
-    stQuiz->setText(QString());
-    for (QLineEdit *box : {edScore1, edScore2, edAnswer, edAnswer2})
-        box->clear();
-    cobBirds->setCurrentIndex(0);
-    imBird->clear();
-    SetMenuEnabled(mSettings, true);
-    setShowLockedMenusEnabled(true);
-    drawPhase(Phase::Start);
-    btStart->setEnabled(true);
+    run([this] { session.newQuiz(); });
+}
+
+void TfTL::mFileRepeatClick()
+{
+    run([this] { session.repeatMissed(); });
+}
+
+void TfTL::mFileReviewClick()
+{
+    if (!review)
+        review = new ReviewWindow(this);
+    reviewCurrent = false;
+    draw();
+    review->show();
+    review->raise();
+    review->activateWindow();
+    review->focusFirstRow();
+}
+
+void TfTL::mFileSlideshowClick()
+{
+    run([this] { session.startShow(); });
 }
 
 void TfTL::mFileExitClick()
@@ -191,45 +214,179 @@ void TfTL::mFileExitClick()
     close();
 }
 
-void TfTL::drawPhase(Phase next)
+void TfTL::mSettingsPlayersClick(QAction *item)
 {
-    phase = next;
-    static const QString captions[] = {QStringLiteral("Start"), QStringLiteral("Frage"),
-                                       QStringLiteral("Antwort"), QStringLiteral("Stop")};
-    btStart->setText(captions[int(next)]);
+    run([this, count = item->data().toInt()] { session.choosePlayers(count); });
 }
 
-void TfTL::selectLevel()
+void TfTL::mSettingsLevelClick(QAction *item)
 {
-    SelectLevel(settings.germanCatalogue() ? catalogues.german : catalogues.english, settings.level,
-                levelBirds, shown);
-    fillAnswerList();
+    run([this, code = item->data().value<char>()] { session.chooseLevel(code); });
 }
 
-void TfTL::fillAnswerList()
+void TfTL::mSettingsQuestionsClick(QAction *item)
 {
-    const std::vector<std::string> items = AnswerListItems(levelBirds, settings.nameOptions());
-    QStringList texts;
-    texts.reserve(qsizetype(items.size()));
-    for (const std::string &item : items)
-        texts.append(QString::fromUtf8(item));
-    answers->setStringList(texts);
-    cobBirds->setCurrentIndex(0);
+    run([this, count = item->data().toInt()] { session.chooseQuestionLimit(count); });
 }
 
-std::string TfTL::pictureFileName(int index) const
+void TfTL::mSettingsLanguageClick(QAction *item)
 {
-    return PictureFileName(levelBirds, index, settings.nameOptions(), catalogues.german, catalogues.english);
+    run([this, german = item->data().toBool()] { session.chooseLanguage(german); });
 }
 
-void TfTL::showPicture(QImage picture)
+void TfTL::mSettingsShortNamesClick()
 {
-    // The picture is shown centred at its own size; only its middle fits the control, so only that is kept.
-    const QRect middle((picture.width() - PictureSize) / 2, (picture.height() - PictureSize) / 2, PictureSize,
-                       PictureSize);
-    const QRect kept = middle.intersected(picture.rect());
-    // A picture that fits whole is handed over as it is, without two copies of its pixels.
-    if (kept != picture.rect())
-        picture = picture.copy(kept);
-    imBird->setPixmap(QPixmap::fromImage(std::move(picture)));
+    run([this] { session.toggleShortNames(); });
+}
+
+void TfTL::mSettingsShortNamesEngClick()
+{
+    run([this] { session.toggleSimplifiedEnglish(); });
+}
+
+void TfTL::mSettingsSlideshowClick(QAction *item)
+{
+    run([this, milliseconds = item->data().toInt()] { session.chooseInterval(milliseconds); });
+}
+
+void TfTL::mHelpHelpClick()
+{
+    const QString text =
+        QStringLiteral("Anzahl der Spieler, Spache (für die Vögelnamen) und Level wählen. "
+                       "Mit \"Start\" resp. \"Frage\" wird der Vogel angezeigt. ") +
+        QStringLiteral("Seinen Namen auswählen und \"Antwort\" drücken. Vögel-Kurznamen gelten "
+                       "nur für Level 1 und 2. \"Neuer Quiz\" ") +
+        QStringLiteral("macht die Einstellungen wieder verfügbar.");
+    ShowInformation(this, QStringLiteral("\"Tirilo\" Hilfe"), text, {});
+}
+
+void TfTL::mHelpAboutClick()
+{
+    const QString text = QStringLiteral("Tirilo für 2 Spieler.\r\n") +
+                         QStringLiteral("Quiz mit 120 Vögelbildern; Vögelnamen auf Deutsch oder Englisch. "
+                                        "Inklusive Diashow.\r\n\r\n") +
+                         QStringLiteral("Version ") + QString::fromUtf8(TiriloVersion);
+    ShowInformation(this, QStringLiteral("Über \"Tirilo\""), text, {});
+}
+
+void TfTL::btStartClick()
+{
+    run([this] { session.startButton(ui->cobBirds->currentIndex()); });
+}
+
+void TfTL::btPauseClick()
+{
+    run([this] { session.pauseButton(); });
+}
+
+void TfTL::tiTLTimer()
+{
+    run([this] { session.timerTick(); });
+}
+
+void TfTL::draw()
+{
+    const SessionView view = session.view();
+    // Texts and the timer's interval are written when the session changed them, as the program always wrote
+    // them: what a user typed into a box stays until the program has something new to say there.
+    const auto changed = [&](auto SessionView::*field) {
+        return !drawnView || (*drawnView).*field != view.*field;
+    };
+    const auto text = [&](auto *control, std::string SessionView::*field) {
+        if (changed(field))
+            control->setText(QString::fromStdString(view.*field));
+    };
+    text(ui->btStart, &SessionView::startCaption);
+    ui->btStart->setEnabled(view.startEnabled);
+    text(ui->stQuiz, &SessionView::quizHeading);
+    text(ui->edAnswer, &SessionView::verdict);
+    const QColor verdictColours[] = {QPalette().color(QPalette::Text), Lime, Red};
+    SetTextColour(ui->edAnswer, verdictColours[int(view.verdictColour)]);
+    text(ui->edAnswer2, &SessionView::rightName);
+    text(ui->edScore1, &SessionView::score1);
+    text(ui->edScore2, &SessionView::score2);
+    SetBackground(ui->edName1, view.player1sTurn ? Aqua : QColor());
+    SetBackground(ui->edName2, view.player1sTurn ? QColor() : Aqua);
+    ui->edName2->setEnabled(view.player2Enabled);
+    ui->edScore2->setEnabled(view.player2Enabled);
+    drawing = true;
+    if (changed(&SessionView::answersRevision)) {
+        QStringList texts;
+        texts.reserve(qsizetype(view.answers->size()));
+        for (const std::string &item : *view.answers)
+            texts.append(QString::fromUtf8(item));
+        answers->setStringList(texts);
+    }
+    ui->cobBirds->setCurrentIndex(view.chosenAnswer);
+    drawing = false;
+
+    for (QWidget *control : {static_cast<QWidget *>(ui->stSlide), static_cast<QWidget *>(ui->edSlide),
+                             static_cast<QWidget *>(ui->btPause)})
+        control->setVisible(view.showOn);
+    text(ui->stSlide, &SessionView::slideHeading);
+    text(ui->edSlide, &SessionView::slideName);
+    text(ui->btPause, &SessionView::pauseCaption);
+    // QTimer restarts its countdown on every setInterval, even to the same value; only a new value may.
+    if (changed(&SessionView::intervalMs) && tiTL->interval() != view.intervalMs)
+        tiTL->setInterval(view.intervalMs);
+    // A running timer keeps its countdown; a stopped one starts a full interval afresh.
+    if (changed(&SessionView::timerRunning) && !view.timerRunning)
+        tiTL->stop();
+    else if (changed(&SessionView::timerRunning) && !tiTL->isActive())
+        tiTL->start();
+    if (changed(&SessionView::picture))
+        drawPicture(view.picture);
+    drawMenus(view);
+    if (changed(&SessionView::questionSerial))
+        // Typing a name's first letters finds it, and Return answers.
+        ui->cobBirds->setFocus();
+    if (review && review->isVisible() && (changed(&SessionView::answeredRevision) || !reviewCurrent)) {
+        QStringList names{ui->edName1->text()};
+        if (view.answeredByTwo)
+            names << ui->edName2->text();
+        review->list(view.quizSerial, *view.answered, names);
+        reviewCurrent = true;
+    }
+    drawnView = view;
+}
+
+void TfTL::drawMenus(const SessionView &view)
+{
+    SetMenuEnabled(ui->mSettings, view.settingsEnabled);
+    for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsLevel, ui->mSettingsLanguage})
+        SetMenuEnabled(menu, view.choicesEnabled);
+    ui->mSettingsPlayers1->setChecked(view.playersMarked == 1);
+    ui->mSettingsPlayers2->setChecked(view.playersMarked == 2);
+    for (QAction *item : ui->mSettingsLevel->actions())
+        item->setChecked(item->data().value<char>() == view.levelMarked);
+    for (QAction *item : ui->mSettingsQuestions->actions())
+        item->setChecked(item->data().toInt() == view.questionLimitMarked);
+    ui->mSettingsLanguageGer->setChecked(view.germanMarked);
+    ui->mSettingsLanguageEng->setChecked(!view.germanMarked);
+    ui->mSettingsShortNames->setChecked(view.shortNamesMarked);
+    ui->mSettingsShortNames->setEnabled(view.shortNamesAvailable);
+    ui->mSettingsShortNamesEng->setChecked(view.simplifiedEnglishMarked);
+    for (QAction *item : ui->mSettingsSlideshow->actions())
+        item->setChecked(item->data().toInt() == view.intervalMs);
+    ui->mFileReview->setEnabled(view.reviewAvailable);
+    ui->mFileRepeat->setEnabled(view.repeatAvailable);
+}
+
+void TfTL::drawPicture(const PictureView &picture)
+{
+    const QString path = QString::fromStdString(picture.path);
+    switch (picture.kind) {
+    case PictureView::Kind::Empty:
+        ui->imBird->clear();
+        break;
+    case PictureView::Kind::Loaded:
+        ui->imBird->setPixmap(QPixmap::fromImage(pictures.last()));
+        break;
+    case PictureView::Kind::Missing:
+        ui->imBird->setText(QStringLiteral("Bild fehlt:\n") + path);
+        break;
+    case PictureView::Kind::Unreadable:
+        ui->imBird->setText(QStringLiteral("Bild nicht lesbar:\n") + path);
+        break;
+    }
 }

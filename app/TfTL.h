@@ -1,28 +1,27 @@
 #pragma once
 
-#include "BirdCatalogues.h"
-#include "Phase.h"
-#include "Quiz.h"
-#include "Settings.h"
-#include "SlideShow.h"
-#include "TTLRecord.h"
-#include "ui_TfTL.h"
+#include "QuizSession.h"
+#include "WindowPictures.h"
 
 #include <QMainWindow>
 
 #include <functional>
-#include <string>
+#include <memory>
 
+class QAction;
 class QActionGroup;
-class QImage;
 class QStringListModel;
 class QTimer;
+class ReviewWindow;
 struct TfTLProbe;
+namespace Ui {
+class TfTL;
+}
 
-// The one main window: its components (from TfTL.ui, each under its own name), the handlers of their events
-// and the state of a run. The handlers hand plain values to the rules (Settings, Quiz, SlideShow) and draw
-// what these decided. Building it runs FormCreate, as starting the program does.
-class TfTL : public QMainWindow, private Ui::TfTL
+// The one main window: its components (from TfTL.ui, each with its object name) and the handlers of their
+// events. Each handler hands its event to the session with plain values and draws the session's view; the
+// session decides. Building it runs FormCreate, as starting the program does.
+class TfTL : public QMainWindow
 {
     Q_OBJECT
 
@@ -34,6 +33,10 @@ public:
     void FormCreate();
     // "Neuer Quiz": abandons a quiz, clears the window's texts and picture, makes the settings available.
     void mFileNewClick();
+    // "Falsche wiederholen": a quiz of the birds missed in the quiz that ended last.
+    void mFileRepeatClick();
+    // "Rückblick …": the window listing every answer of the last quiz.
+    void mFileReviewClick();
     // "Vogel-Diashow": starts the slide show of the level's birds afresh.
     void mFileSlideshowClick();
     // "Verlassen": closes the window, which ends the program.
@@ -43,6 +46,9 @@ public:
     // The items of "Schwierigkeitsgrad" (mSettingsLevel1 to mSettingsLevel4, mSettingsLevelX): item carries
     // the level code.
     void mSettingsLevelClick(QAction *item);
+    // The items of "Fragen" (mSettingsQuestionsAll, mSettingsQuestions10, mSettingsQuestions20): item carries
+    // the count, 0 for all.
+    void mSettingsQuestionsClick(QAction *item);
     // The items of "Sprache für Vögelnamen" (mSettingsLanguageGer, mSettingsLanguageEng).
     void mSettingsLanguageClick(QAction *item);
     // "Vögel-Kurznamen" and "Vereinfachte engl. Namen" on or off; the answer list is refilled.
@@ -64,45 +70,31 @@ public:
 private:
     friend struct TfTLProbe;
 
-    void applyFixedLayout();
     void bindHandlers();
-    // Runs handler for a click on item, guarded, only while a user could choose item; then redraws the marks,
-    // which Qt may have flipped.
+    // Hands an event to the session, guarded, then draws; then shows the boxes the session asks for.
+    void run(const std::function<void()> &event);
+    // Runs handler for a click on item only while a user could choose item; draws either way, since Qt may
+    // have flipped the item's mark.
     void onChosen(QAction *item, const std::function<void()> &handler);
     void onGroupChosen(QActionGroup *group, void (TfTL::*handler)(QAction *));
-    void drawSettings();
-    void drawPhase(Phase next);
+    void showMessage(const MessageView &message);
 
-    // Picks the level's birds from the catalogue the language chooses and refills the answer list.
-    void selectLevel();
-    void fillAnswerList();
-    std::string pictureFileName(int index) const;
-    void showPicture(QImage picture);
+    // Sets every control from the session's view.
+    void draw();
+    void drawMenus(const SessionView &view);
+    void drawPicture(const PictureView &picture);
 
-    // The quiz.
-    void startQuiz();
-    void askQuestion();
-    void judgeAnswer();
-    void endQuiz();
-    void drawTurn();
-
-    // The slide show.
-    void stopSlideShow();
-    void endSlideShow();
-    void showSlide(int bird);
-    void drawShowControls();
-    void setShowLockedMenusEnabled(bool enabled);
-
+    std::unique_ptr<Ui::TfTL> ui;
     QTimer *tiTL = nullptr;
     QStringListModel *answers = nullptr; // the items of cobBirds
+    ReviewWindow *review = nullptr;
+    WindowPictures pictures;
+    QuizSession session;
 
-    Settings settings;
-    Quiz quiz;
-    SlideShow slideShow;
-    Phase phase = Phase::Start;
-    BirdCatalogues catalogues;
-    TTLRecords levelBirds;
-    TTLBooleans shown;
+    // The view drawn last: only what changed since is written again.
+    std::optional<SessionView> drawnView;
+    bool reviewCurrent = false; // the look back lists the answers drawn last
+    bool drawing = false;       // the window, not the player, changes the list's selection
 };
 
 // The program's main window, set before FormCreate runs and cleared when the window goes.

@@ -3,19 +3,29 @@
 #include "BirdDraw.h"
 #include "ScoreText.h"
 
-void Quiz::start(int birdCount, int players)
+void Quiz::start(int birdCount, int players, int limit)
 {
-    this->players = players;
-    questionTotal = birdCount;
-    asked1 = asked2 = right1 = right2 = 0;
+    startRound(birdCount, birdCount, players);
     if (players == 2 && questionTotal % 2 != 0)
         --questionTotal;
+    // An odd level for two players never shows its last bird.
+    drawnFrom = questionTotal;
+    if (limit > 0 && limit < questionTotal)
+        questionTotal = limit;
+}
+
+void Quiz::startRound(int birdCount, int questions, int players)
+{
+    this->players = players;
+    drawnFrom = birdCount;
+    questionTotal = questions;
+    asked1 = asked2 = right1 = right2 = 0;
     player1ToAnswer = true;
 }
 
 std::optional<int> Quiz::drawBird(TTLBooleans &shown)
 {
-    const std::optional<int> bird = DrawBird(shown, questionTotal, random);
+    const std::optional<int> bird = DrawBird(shown, drawnFrom, random);
     if (bird) {
         currentBird = *bird;
         shown[std::size_t(currentBird)] = true;

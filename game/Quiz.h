@@ -17,11 +17,16 @@ public:
     void seed(std::uint32_t value) { random.seed(value); }
 
     // Begins a quiz of birdCount birds: counters zeroed, player 1's turn; with two players an odd count loses
-    // its last bird, so that both get as many questions.
-    void start(int birdCount, int players);
+    // its last bird, so that both get as many questions. A limit above 0 asks only that many of them (all
+    // when there are fewer), drawn among all of them.
+    void start(int birdCount, int players, int limit = 0);
 
-    // Draws an open bird among 1 to questionTotal (bird 1 at least), marks it shown and makes it the current
-    // bird; none when every such bird has come up.
+    // Begins a round of exactly `questions` birds, those whose shown flag is clear among birdCount: counters
+    // zeroed, player 1's turn; with two players an odd count gives player 1 the last question.
+    void startRound(int birdCount, int questions, int players);
+
+    // Draws an open bird among those the quiz draws from (bird 1 at least), marks it shown and makes it the
+    // current bird; none when every such bird has come up.
     std::optional<int> drawBird(TTLBooleans &shown);
 
     // Counts the current question for the player whose turn it is, once its picture is in view.
@@ -47,6 +52,7 @@ public:
     std::int32_t right1 = 0;        // right answers of player 1
     std::int32_t right2 = 0;        // right answers of player 2
     std::int32_t currentBird = 0;   // the bird of the current question, an index of the level's birds
+    std::int32_t drawnFrom = 0;     // the quiz draws among birds 1 to drawnFrom
 
 private:
     bool player1ToAnswer = true;

@@ -4,44 +4,35 @@ void Settings::setDefaults()
 {
     players = 1;
     level = '2';
-    language = "ger";
-}
-
-void Settings::choosePlayers(int count)
-{
-    playersItem = count;
-    players = count;
+    language = Language::German;
 }
 
 bool Settings::chooseLevel(char code)
 {
-    if (levelItem == code)
+    if (levelMarked() == code)
         return false;
-    levelItem = code;
-    shortNamesAvailable = code == '1' || code == '2';
-    if (!shortNamesAvailable)
-        shortNames = false;
     level = code;
+    if (!shortNamesAvailable())
+        shortNames = false;
     return true;
 }
 
 bool Settings::chooseLanguage(bool german)
 {
-    if (germanItem == german)
+    if (germanMarked() == german)
         return false;
-    germanItem = german;
-    language = german ? "ger" : "eng";
+    language = german ? Language::German : Language::English;
     return true;
 }
 
 NameOptions Settings::nameOptions() const
 {
     NameOptions options;
-    options.german = germanItem;
-    options.english = !germanItem;
+    options.german = germanMarked();
+    options.english = !germanMarked();
     options.shortNames = shortNames;
-    options.level1 = levelItem == '1';
-    options.level2 = levelItem == '2';
+    options.level1 = levelMarked() == '1';
+    options.level2 = levelMarked() == '2';
     options.simplifiedEnglish = simplifiedEnglish;
     return options;
 }

@@ -70,7 +70,7 @@ private slots:
         }
         QCOMPARE(asked, (std::set<int>{1, 2, 3, 4}));
         QCOMPARE(boxes.seen()[0].title, QString("Ende dieses Quizes"));
-        QCOMPARE(boxes.seen()[0].text, QString("Im Menü \"Quiz\" kann ein neuer Quiz gestartet werden"));
+        QCOMPARE(boxes.seen()[0].text, QString("Im Menü \"Datei\" kann ein neuer Quiz gestartet werden"));
         QCOMPARE(p.button("btStart")->text(), QString("Antwort"));
         QVERIFY(!p.button("btStart")->isEnabled());
         QVERIFY(p.menuEnabled("mSettings"));

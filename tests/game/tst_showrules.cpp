@@ -81,10 +81,10 @@ private slots:
         for (int i = 0; i < codes.size(); ++i) {
             QCOMPARE(settings.chooseLevel(codes[i].toLatin1()), changed[i] == '1');
             QCOMPARE(settings.level, codes[i].toLatin1());
-            QCOMPARE(settings.levelItem, codes[i].toLatin1());
+            QCOMPARE(settings.levelMarked(), codes[i].toLatin1());
         }
         QCOMPARE(settings.shortNames, shortNames);
-        QCOMPARE(settings.shortNamesAvailable, shortNamesAvailable);
+        QCOMPARE(settings.shortNamesAvailable(), shortNamesAvailable);
         QCOMPARE(settings.nameOptions().shortNamesApply(), shortNames);
     }
 
@@ -94,11 +94,11 @@ private slots:
     void languageAfterAFailedStartUp()
     {
         Settings settings;
-        QVERIFY(settings.germanItem);
+        QVERIFY(settings.germanMarked());
         QVERIFY(!settings.germanCatalogue());
         QVERIFY(!settings.chooseLanguage(true));
         QVERIFY(settings.chooseLanguage(false));
-        QCOMPARE(settings.language, std::string("eng"));
+        QCOMPARE(settings.language, Language::English);
         QVERIFY(settings.nameOptions().english);
         QVERIFY(settings.chooseLanguage(true));
         QVERIFY(settings.germanCatalogue());

@@ -1,6 +1,5 @@
 #include "TfTLProbe.h"
 
-#include "BirdNames.h"
 #include "Colours.h"
 
 #include <QTest>
@@ -27,7 +26,20 @@ bool TfTLProbe::player1sTurn() const
 
 QString TfTLProbe::rightAnswer() const
 {
-    return QString::fromStdString(DisplayName(w.levelBirds, w.quiz.currentBird, w.settings.nameOptions()));
+    return QString::fromStdString(w.session.displayName(w.session.quiz().currentBird));
+}
+
+std::string TfTLProbe::language() const
+{
+    switch (w.session.settings().language) {
+    case Language::German:
+        return "ger";
+    case Language::English:
+        return "eng";
+    case Language::Unset:
+        break;
+    }
+    return {};
 }
 
 void TfTLProbe::answer(const QString &text) const

@@ -42,23 +42,25 @@ struct TfTLProbe
     // Picks the item with this text in the answer list, as a user would.
     void answer(const QString &text) const;
 
-    int players() const { return w.settings.players; }
-    int questionTotal() const { return w.quiz.questionTotal; }
-    int asked1() const { return w.quiz.asked1; }
-    int asked2() const { return w.quiz.asked2; }
-    int right1() const { return w.quiz.right1; }
-    int right2() const { return w.quiz.right2; }
-    int currentBird() const { return w.quiz.currentBird; }
+    int players() const { return w.session.settings().players; }
+    int questionTotal() const { return w.session.quiz().questionTotal; }
+    int asked1() const { return w.session.quiz().asked1; }
+    int asked2() const { return w.session.quiz().asked2; }
+    int right1() const { return w.session.quiz().right1; }
+    int right2() const { return w.session.quiz().right2; }
+    int currentBird() const { return w.session.quiz().currentBird; }
     // The slide show's bird on view (past the last after its end) and its number of slides.
-    int slide() const { return w.slideShow.position; }
-    int slideTotal() const { return w.slideShow.total; }
-    char level() const { return w.settings.level; }
-    const std::string &language() const { return w.settings.language; }
-    const TTLRecords &birdsGer() const { return w.catalogues.german; }
-    const TTLRecords &birdsEng() const { return w.catalogues.english; }
-    const TTLRecords &levelBirds() const { return w.levelBirds; }
-    const TTLBooleans &shown() const { return w.shown; }
-    void seed(unsigned value) const { w.quiz.seed(value); }
+    int slide() const { return w.session.slideShow().position; }
+    int slideTotal() const { return w.session.slideShow().total; }
+    char level() const { return w.session.settings().level; }
+    // "ger", "eng", or empty before a completed start-up.
+    std::string language() const;
+    const TTLRecords &birdsGer() const { return w.session.catalogues().german; }
+    const TTLRecords &birdsEng() const { return w.session.catalogues().english; }
+    const TTLRecords &levelBirds() const { return w.session.levelBirds(); }
+    const TTLBooleans &shown() const { return w.session.shown(); }
+    void seed(unsigned value) const { w.session.quiz().seed(value); }
+    const QuizSession &session() const { return w.session; }
 
     TfTL &w;
 };

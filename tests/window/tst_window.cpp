@@ -48,15 +48,18 @@ private slots:
         QCOMPARE(p.language(), std::string("ger"));
         QCOMPARE(p.shown(), TTLBooleans(5, false));
 
-        const QStringList marked{"mSettingsPlayers1",   "mSettingsLevel2",        "mSettingsLanguageGer",
-                                 "mSettingsShortNames", "mSettingsShortNamesEng", "mSettingsSlideshow2"};
+        const QStringList marked{"mSettingsPlayers1",      "mSettingsLevel2",     "mSettingsQuestionsAll",
+                                 "mSettingsLanguageGer",   "mSettingsShortNames", "mSettingsShortNamesEng",
+                                 "mSettingsSlideshow2"};
+        // Nothing to look back at or repeat before a quiz.
+        const QStringList disabled{"mFileReview", "mFileRepeat"};
         for (QAction *item : window.findChildren<QAction *>()) {
             if (item->objectName().isEmpty())
                 continue;
-            QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+            QCOMPARE(item->isEnabled(), !disabled.contains(item->objectName()));
             QCOMPARE(item->isChecked(), marked.contains(item->objectName()));
         }
-        for (const char *menu : {"mFile", "mSettings", "mSettingsPlayers", "mSettingsLevel",
+        for (const char *menu : {"mFile", "mSettings", "mSettingsPlayers", "mSettingsLevel", "mSettingsQuestions",
                                  "mSettingsLanguage", "mSettingsSlideshow", "mHelp"})
             QVERIFY(p.menuEnabled(menu));
     }
@@ -114,16 +117,17 @@ private slots:
         window.resize(1000, 700);
         QCOMPARE(p.button("btStart")->geometry(), QRect(618, 379, 94, 31));
 
-        // Tab walks btStart, cobBirds, edAnswer, edAnswer2 and back; the name and score boxes are skipped.
+        // Tab walks the players' names, the list, btStart, the answer boxes and back; the scores are skipped,
+        // and so is the hidden pause button.
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        p.button("btStart")->setFocus();
+        p.edit("edName1")->setFocus();
         QStringList walk;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walk << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(walk, (QStringList{"cobBirds", "edAnswer", "edAnswer2", "btStart"}));
+        QCOMPARE(walk, (QStringList{"cobBirds", "btStart", "edAnswer", "edAnswer2", "edName1"}));
     }
 
     // Each handler is bound by name; choosing its component must show the handler's own effect.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PicturePort.h"
+
+#include <QImage>
+
+// The session's pictures, decoded from the bird picture files; the middle of the last one, as much as the
+// picture control shows, waits here to be drawn.
+class WindowPictures : public PicturePort
+{
+public:
+    void load(const std::string &path) override;
+    Outcome tryLoad(const std::string &path) override;
+
+    // The picture loaded last.
+    const QImage &last() const { return picture; }
+
+private:
+    QImage picture;
+};

@@ -1,0 +1,434 @@
+// The session without a window: the phases of the start button and the slide show, the boxes and what
+// closing them completes, failed pictures and start-ups, and the round of the missed birds.
+#include "QuizSession.h"
+#include "TestBirds.h"
+
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+// Pictures that load unless their path is listed as failing.
+class FakePictures : public PicturePort
+{
+public:
+    void load(const std::string &path) override
+    {
+        loaded.push_back(path);
+        if (failing.count(path) || failAll)
+            throw std::runtime_error("Unable to open file \"" + path + "\"");
+    }
+    Outcome tryLoad(const std::string &path) override
+    {
+        try {
+            load(path);
+            return Outcome::Loaded;
+        } catch (const std::runtime_error &) {
+            return Outcome::Missing;
+        }
+    }
+    std::vector<std::string> loaded;
+    std::set<std::string> failing;
+    bool failAll = false;
+};
+
+// Twelve level-2 birds, to leave room for a shorter round.
+std::vector<TestBird> TwelveBirds()
+{
+    std::vector<TestBird> birds;
+    for (char letter = 'A'; letter < 'A' + 12; ++letter) {
+        const std::string name = std::string("Vogel") + letter;
+        birds.push_back({name, name, "Bird " + std::string(1, letter), "", "2", ""});
+    }
+    return birds;
+}
+
+struct Session
+{
+    explicit Session(const std::vector<TestBird> &birds = GardenBirds()) : folder(birds, false)
+    {
+        session.create(1);
+    }
+    int indexOf(const std::string &name) const
+    {
+        const std::vector<std::string> &items = *session.view().answers;
+        return int(std::find(items.begin(), items.end(), name) - items.begin());
+    }
+    void answerRight() { session.startButton(indexOf(session.displayName(session.quiz().currentBird))); }
+    void answerWrong() { session.startButton(0); }
+    void closeBox()
+    {
+        const std::optional<MessageView> message = session.takeMessage();
+        QVERIFY(message);
+        session.messageClosed(*message);
+    }
+    // Plays the actions one letter each: S start button, R right answer, W wrong answer (both with the start
+    // button), N "Neuer Quiz", D "Vogel-Diashow", P pause, T timer, C close the box, M "Falsche wiederholen".
+    void play(const QString &actions)
+    {
+        for (QChar action : actions) {
+            switch (action.toLatin1()) {
+            case 'S':
+                session.startButton(session.view().chosenAnswer);
+                break;
+            case 'R':
+                answerRight();
+                break;
+            case 'W':
+                answerWrong();
+                break;
+            case 'N':
+                session.newQuiz();
+                break;
+            case 'D':
+                session.startShow();
+                break;
+            case 'P':
+                session.pauseButton();
+                break;
+            case 'T':
+                session.timerTick();
+                break;
+            case 'C':
+                closeBox();
+                break;
+            case 'M':
+                session.repeatMissed();
+                break;
+            default:
+                QFAIL("unknown action");
+            }
+        }
+    }
+
+    BirdFolder folder;
+    FakePictures pictures;
+    QuizSession session{pictures, ",", "/birds"};
+};
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void phases_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<bool>("choices"); // players, level and language
+        QTest::addColumn<bool>("showOn");
+        QTest::addColumn<bool>("timer");
+        QTest::addColumn<QString>("box"); // the title of the box waiting to be shown
+        const auto row = [](const char *name, const char *actions, const char *caption, bool startEnabled,
+                            bool settings, bool choices, bool showOn, bool timer, const char *box = "") {
+            QTest::newRow(name) << actions << caption << startEnabled << settings << choices << showOn
+                                << timer << box;
+        };
+        row("after start-up", "", "Start", true, true, true, false, false);
+        row("Start asks", "S", "Antwort", true, false, true, false, false);
+        row("Antwort judges", "SR", "Frage", true, false, true, false, false);
+        row("Frage asks again", "SRS", "Antwort", true, false, true, false, false);
+        row("last answer: box first", "SRSWSRSR", "Antwort", true, false, true, false, false,
+            "Ende dieses Quizes");
+        row("last answer: after the box", "SRSWSRSRC", "Antwort", false, true, true, false, false);
+        row("Neuer Quiz after the end", "SRSWSRSRCN", "Start", true, true, true, false, false);
+        row("Neuer Quiz in a question",
+            "SRS"
+            "N",
+            "Start", true, true, true, false, false);
+        row("slide show", "D", "Stop", true, true, false, true, true);
+        row("paused", "DP", "Stop", true, true, false, true, false);
+        row("continued", "DPP", "Stop", true, true, false, true, true);
+        row("Stop: box first", "DTS", "Stop", true, true, false, true, false, "Ende der Diashow");
+        row("Stop: after the box", "DTSC", "Stop", false, true, true, false, false);
+        row("natural end: box first", "DTTTTT", "Stop", true, true, false, true, false, "Ende der Diashow");
+        row("natural end: choices stay locked", "DTTTTTC", "Stop", false, true, false, false, false);
+        row("Neuer Quiz during a show", "DTN", "Start", true, true, true, true, true);
+        row("a quiz ends a running show", "DTNS", "Antwort", true, false, true, false, false);
+        row("a quiz ends a paused show", "DTPNS", "Antwort", true, false, true, false, false);
+        row("a show starts afresh during a show", "DTPD", "Stop", true, true, false, true, true);
+    }
+    void phases()
+    {
+        QFETCH(QString, actions);
+        Session s;
+        s.play(actions);
+        const SessionView view = s.session.view();
+        QTEST(QString::fromStdString(view.startCaption), "caption");
+        QTEST(view.startEnabled, "startEnabled");
+        QTEST(view.settingsEnabled, "settings");
+        QTEST(view.choicesEnabled, "choices");
+        QTEST(view.showOn, "showOn");
+        QTEST(view.timerRunning, "timer");
+        const std::optional<MessageView> box = s.session.takeMessage();
+        QTEST(box ? QString::fromStdString(box->title) : QString(), "box");
+    }
+
+    // The end box says where a new quiz starts, and its result counts each player's answers.
+    void endBoxAndResult()
+    {
+        Session s;
+        s.session.choosePlayers(2);
+        s.play("SRSWSWSR");
+        const std::optional<MessageView> box = s.session.takeMessage();
+        QVERIFY(box && box->result);
+        QCOMPARE(box->text, std::string("Im Menü \"Datei\" kann ein neuer Quiz gestartet werden"));
+        QCOMPARE(box->result->players, 2);
+        QCOMPARE(box->result->right1, 1);
+        QCOMPARE(box->result->asked1, 2);
+        QCOMPARE(box->result->right2, 1);
+        QCOMPARE(box->result->asked2, 2);
+        QVERIFY(box->result->missed);
+    }
+
+    void resultText_data()
+    {
+        QTest::addColumn<QuizResult>("result");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("one player") << QuizResult{1, 19, 20, 0, 0, true} << "Anna: 19 von 20 richtig (95 %)";
+        QTest::newRow("two players, one wins")
+            << QuizResult{2, 3, 5, 4, 5, true}
+            << "Anna: 3 von 5 richtig (60 %)\nBen: 4 von 5 richtig (80 %)\nBen gewinnt.";
+        QTest::newRow("two players, a tie")
+            << QuizResult{2, 2, 3, 2, 3, false}
+            << "Anna: 2 von 3 richtig (66,67 %)\nBen: 2 von 3 richtig (66,67 %)\nUnentschieden.";
+        QTest::newRow("two players, one bird: the second never asked")
+            << QuizResult{2, 1, 1, 0, 0, false}
+            << "Anna: 1 von 1 richtig (100 %)\nBen: 0 von 0 richtig\nAnna gewinnt.";
+    }
+    void resultText()
+    {
+        QFETCH(QuizResult, result);
+        QFETCH(QString, lines);
+        const QString text = QString::fromStdString(QuizResultText(result, "Anna", "Ben", ","));
+        QVERIFY2(text.startsWith(lines + "\n\n"), qPrintable(text));
+        QVERIFY(text.contains("„Rückblick …“ (Strg+R)"));
+        QCOMPARE(text.contains("„Falsche wiederholen“ (Strg+Umschalt+N)"), result.missed);
+    }
+
+    // A picture that fails at "Start" leaves the quiz begun and its bird passed over, but nothing counted.
+    void failedPicture()
+    {
+        Session s;
+        s.pictures.failAll = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, s.session.startButton(0));
+        SessionView view = s.session.view();
+        QCOMPARE(view.startCaption, std::string("Start"));
+        QVERIFY(!view.settingsEnabled);
+        QCOMPARE(s.session.quiz().asked1, 0);
+        QCOMPARE(view.quizHeading, std::string());
+        const int failed = s.session.quiz().currentBird;
+        QVERIFY(s.session.shown()[std::size_t(failed)]);
+        QCOMPARE(view.picture.kind, PictureView::Kind::Empty);
+
+        s.pictures.failAll = false;
+        s.play("S");
+        view = s.session.view();
+        QCOMPARE(view.quizHeading, std::string("QUIZ: Vogel 1 / 4"));
+        QVERIFY(s.session.quiz().currentBird != failed);
+        QCOMPARE(view.picture.kind, PictureView::Kind::Loaded);
+        // Three birds are left for four questions: the quiz ends when they run out.
+        s.play("RSRSR");
+        QVERIFY(!s.session.takeMessage());
+        s.play("S");
+        const std::optional<MessageView> box = s.session.takeMessage();
+        QVERIFY(box && box->after == MessageView::After::QuizEnded);
+        QVERIFY(!box->result->missed);
+        // Never listed: a question whose picture failed was never counted.
+        QCOMPARE(view.answered->size(), std::size_t(3));
+    }
+
+    // A start-up whose data files fail leaves no values behind the default marks, and the heading "QUIZ".
+    void failedStartUp()
+    {
+        BirdFolder empty;
+        FakePictures pictures;
+        QuizSession session(pictures, ",", "/nowhere");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, session.create(1));
+        const SessionView view = session.view();
+        QCOMPARE(view.quizHeading, std::string("QUIZ"));
+        QCOMPARE(view.startCaption, std::string("Start"));
+        QVERIFY(view.answers->empty());
+        QCOMPARE(view.chosenAnswer, -1);
+        QCOMPARE(view.playersMarked, 1);
+        QCOMPARE(view.levelMarked, '2');
+        QVERIFY(view.germanMarked);
+        QCOMPARE(session.settings().players, 0);
+        QCOMPARE(session.settings().level, '\0');
+        QCOMPARE(session.settings().language, Language::Unset);
+        session.startButton(-1);
+        const std::optional<MessageView> box = session.takeMessage();
+        QVERIFY(box && box->aboutDataFiles);
+        QVERIFY(QString::fromStdString(box->text).startsWith("Es wurden keine Vögel geladen"));
+        QVERIFY(QString::fromStdString(box->text).contains("„/nowhere“"));
+    }
+
+    // Records without a valid level code (junk, or a cut file) say the files are damaged, not the group
+    // empty.
+    void damagedDataFiles_data()
+    {
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<QString>("startsWith");
+        QTest::newRow("no bird has a level") << "Qz"
+                                             << "Die Dateien „tirilo.dat“ und „avikon.dat“ im Ordner";
+        QTest::newRow("birds of other levels") << "3"
+                                               << "Die gewählte Gruppe enthält keine Vögel.";
+    }
+    void damagedDataFiles()
+    {
+        QFETCH(QString, levels);
+        QFETCH(QString, startsWith);
+        Session s({{"Amsel", "Amsel", "Blackbird", "", levels.toStdString(), ""}});
+        s.play("S");
+        const std::optional<MessageView> box = s.session.takeMessage();
+        QVERIFY(box);
+        QVERIFY2(QString::fromStdString(box->text).startsWith(startsWith), box->text.c_str());
+        QCOMPARE(s.session.view().startCaption, std::string("Start"));
+    }
+
+    // Return in the list judges only an answer chosen for this question; a click on "Antwort" judges anyway.
+    void returnJudgesOnlyAChosenAnswer()
+    {
+        Session s;
+        s.play("SR");
+        s.play("S");
+        QVERIFY(!s.session.view().returnInListClicksStart);
+        s.session.returnInList(s.session.view().chosenAnswer);
+        QCOMPARE(s.session.view().startCaption, std::string("Antwort"));
+        s.session.chooseAnswer(2);
+        QVERIFY(s.session.view().returnInListClicksStart);
+        s.session.returnInList(2);
+        QCOMPARE(s.session.view().startCaption, std::string("Frage"));
+        s.session.returnInList(2); // the next question
+        QCOMPARE(s.session.view().startCaption, std::string("Antwort"));
+        s.play("S");
+        QCOMPARE(s.session.view().startCaption, std::string("Frage"));
+    }
+
+    void questionLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("all of twelve") << 0 << 1 << 12;
+        QTest::newRow("10 of twelve") << 10 << 1 << 10;
+        QTest::newRow("20 of twelve: all") << 20 << 1 << 12;
+        QTest::newRow("10 of twelve, two players") << 10 << 2 << 10;
+    }
+    void questionLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, players);
+        QFETCH(int, questions);
+        std::set<int> drawn;
+        // Over a few quizzes a shorter round draws among all twelve, not just the first ten.
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            Session s(TwelveBirds());
+            s.session.quiz().seed(seed);
+            s.session.choosePlayers(players);
+            s.session.chooseQuestionLimit(limit);
+            s.play("S");
+            int asked = 1;
+            for (;;) {
+                drawn.insert(s.session.quiz().currentBird);
+                s.answerRight();
+                if (s.session.takeMessage())
+                    break;
+                s.play("S");
+                ++asked;
+            }
+            QCOMPARE(asked, questions);
+            QCOMPARE(s.session.quiz().questionTotal, questions);
+        }
+        QCOMPARE(int(drawn.size()), 12);
+    }
+
+    // The missed birds, of either player, come again in a round of their own, until none is left.
+    void roundOfTheMissed_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::newRow("one player") << 1;
+        QTest::newRow("two players") << 2;
+    }
+    void roundOfTheMissed()
+    {
+        QFETCH(int, players);
+        Session s;
+        s.session.choosePlayers(players);
+        QVERIFY(!s.session.view().repeatAvailable);
+        s.play("SWSRSWSR");
+        QVERIFY(!s.session.view().repeatAvailable); // not while the end box is open
+        s.play("C");
+        QVERIFY(s.session.view().repeatAvailable);
+        const std::vector<int> missed = s.session.missedBirds();
+        QCOMPARE(missed.size(), std::size_t(2));
+        s.play("N"); // "Neuer Quiz" keeps them
+        QVERIFY(s.session.view().repeatAvailable);
+
+        s.play("M");
+        SessionView view = s.session.view();
+        QCOMPARE(view.quizHeading, std::string("QUIZ: Vogel 1 / 2"));
+        QVERIFY(!view.settingsEnabled);
+        QVERIFY(!view.repeatAvailable);
+        QVERIFY(std::count(missed.begin(), missed.end(), s.session.quiz().currentBird));
+        const int first = s.session.quiz().currentBird;
+        s.play("WS");
+        QVERIFY(std::count(missed.begin(), missed.end(), s.session.quiz().currentBird));
+        QVERIFY(s.session.quiz().currentBird != first);
+        s.play("RC");
+        QCOMPARE(s.session.missedBirds(), std::vector<int>{first});
+        QVERIFY(s.session.view().repeatAvailable);
+
+        // Second round: one bird; with two players player 1 asks it all the same.
+        s.play("M");
+        QCOMPARE(s.session.view().quizHeading, std::string("QUIZ: Vogel 1 / 1"));
+        QCOMPARE(s.session.quiz().currentBird, first);
+        QVERIFY(s.session.quiz().player1sTurn());
+        s.play("RC");
+        QVERIFY(s.session.missedBirds().empty());
+        QVERIFY(!s.session.view().repeatAvailable);
+    }
+
+    // Every answer is listed in the order asked; a wrong one naming a bird of the level shows that bird too.
+    void answersLookedBackAt()
+    {
+        Session s;
+        s.session.choosePlayers(2);
+        QVERIFY(!s.session.view().reviewAvailable);
+        s.play("S");
+        const int asked = s.session.quiz().currentBird;
+        const std::string other = s.session.displayName(asked == 1 ? 2 : 1);
+        s.session.startButton(s.indexOf(other));
+        s.play("SW");
+        const SessionView view = s.session.view();
+        QVERIFY(view.reviewAvailable);
+        QVERIFY(view.answeredByTwo);
+        QCOMPARE(view.answered->size(), std::size_t(2));
+        const AnsweredQuestion &first = (*view.answered)[0];
+        QCOMPARE(first.bird, asked);
+        QCOMPARE(first.name, s.session.displayName(asked));
+        QCOMPARE(first.answer, other);
+        QVERIFY(!first.right);
+        QCOMPARE(first.player, 1);
+        QCOMPARE(first.picture, s.pictures.loaded[0]);
+        QCOMPARE(QString::fromStdString(first.confusedPicture),
+                 BirdFolder::picturePath(s.session.levelBirds()[asked == 1 ? 2 : 1].Name.value()));
+        const AnsweredQuestion &second = (*view.answered)[1];
+        QCOMPARE(second.player, 2);
+        QCOMPARE(second.answer, std::string("-Keine Antwort-"));
+        QVERIFY(second.confusedPicture.empty());
+        // The list stays after "Neuer Quiz" and goes with the next "Start".
+        s.play("N");
+        QCOMPARE(s.session.view().answered->size(), std::size_t(2));
+        s.play("S");
+        QVERIFY(s.session.view().answered->empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
