@@ -48,7 +48,8 @@ sanitize: deps
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang, ASan and UBSan in its own build folder. New inputs go
 # to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/findings; a finding fails the run and is to be stored in
-# tests/fuzz/regressions/<target>/, where every test run replays it.
+# tests/fuzz/regressions/<target>/ and listed by name in tests/fuzz/tst_fuzzinputs.cpp, where every test run
+# replays it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = datafiles names picture
@@ -67,6 +68,7 @@ fuzz:
 			$(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t > $(FUZZ_BUILD)/fuzz_$$t.log 2>&1 \
 			|| { tail -n 80 $(FUZZ_BUILD)/fuzz_$$t.log; \
 				echo "Finding: $(FUZZ_BUILD)/findings/$$t-*. Copy it to tests/fuzz/regressions/$$t/ under a name"; \
-				echo "that says what it found, so that tst_fuzzinputs replays it in every test run."; exit 1; }; \
+				echo "that says what it found, and add that name to the findings listed in"; \
+				echo "tests/fuzz/tst_fuzzinputs.cpp, so that every test run replays it."; exit 1; }; \
 		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|cov:' $(FUZZ_BUILD)/fuzz_$$t.log | tail -n 4; \
 	done

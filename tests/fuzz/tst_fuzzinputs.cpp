@@ -21,6 +21,18 @@ const std::map<QString, Entry> &Targets()
     return targets;
 }
 
+// The stored findings of each target, by name: a finding deleted, or its file lost, fails the replay by its
+// name instead of leaving a folder that replays nothing. A new finding is stored and listed here.
+const std::map<QString, QStringList> &Findings()
+{
+    static const std::map<QString, QStringList> findings{
+        {"datafiles", {"tirilo-dat-holds-nothing"}},
+        {"names", {}},
+        {"picture", {"progressive-4096x4096-full-colour.jpg"}},
+    };
+    return findings;
+}
+
 // What one input may add to the process's resident memory: the decoder's own 64 MB, a picture at the pixel
 // limit (4 bytes a pixel) and 16 MB of room. A progressive picture at the limit in full colour resolution
 // would take libjpeg alone to 96 MB.
@@ -37,18 +49,15 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("file");
-        // Git keeps no empty folder: without it the findings would be skipped without a word.
-        QVERIFY2(QDir(QStringLiteral(TIRILO_FUZZ_INPUTS "/regressions")).exists(),
-                 "tests/fuzz/regressions is missing: the stored findings would not be replayed");
         for (const auto &[target, entry] : Targets()) {
             const QDir seeds(QStringLiteral(TIRILO_FUZZ_INPUTS "/corpus/") + target);
             QVERIFY2(!seeds.isEmpty(QDir::Files), qPrintable("no seeds for " + target));
-            for (const QString &kind : {"corpus", "regressions"}) {
-                const QDir folder(QStringLiteral(TIRILO_FUZZ_INPUTS "/") + kind + "/" + target);
-                for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
-                    QTest::newRow(qPrintable(kind + "/" + target + "/" + name))
-                        << target << folder.filePath(name);
-            }
+            for (const QString &name : seeds.entryList(QDir::Files, QDir::Name))
+                QTest::newRow(qPrintable("corpus/" + target + "/" + name)) << target << seeds.filePath(name);
+            const QDir findings(QStringLiteral(TIRILO_FUZZ_INPUTS "/regressions/") + target);
+            for (const QString &name : Findings().at(target))
+                QTest::newRow(qPrintable("regressions/" + target + "/" + name))
+                    << target << findings.filePath(name);
         }
     }
     void storedInputs()
@@ -56,7 +65,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, file);
         QFile input(file);
-        QVERIFY(input.open(QIODevice::ReadOnly));
+        QVERIFY2(input.open(QIODevice::ReadOnly), qPrintable(file + " is missing"));
         const QByteArray bytes = input.readAll();
         const bool measured = MemoryFiguresHold && ResetPeakResident();
         const long before = ResidentKiB();
@@ -66,6 +75,17 @@ private slots:
         if (measured)
             QVERIFY2(PeakResidentKiB() - before < InputMemoryBoundKiB,
                      qPrintable(QString("%1 KiB more at the peak").arg(PeakResidentKiB() - before)));
+    }
+
+    // A finding stored without its name in the list would be replayed only until it was lost.
+    void everyStoredFindingIsListed()
+    {
+        for (const auto &[target, names] : Findings()) {
+            const QDir findings(QStringLiteral(TIRILO_FUZZ_INPUTS "/regressions/") + target);
+            for (const QString &name : findings.entryList(QDir::Files, QDir::Name))
+                QVERIFY2(names.contains(name), qPrintable("regressions/" + target + "/" + name +
+                                                          " is not in the list of findings"));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // Loading a bird's picture: good JPEGs decode; every other file fails with the text the user sees.
 #include "BirdPicture.h"
+#include "PhotoFixture.h"
 #include "TestBirds.h"
 
 #include <QBuffer>
@@ -47,6 +48,14 @@ private slots:
                                       "peqz8AAAAASUVORK5CYII=")
             << "JPEG error";
         QTest::newRow("claims 30000 x 30000") << JpegClaimingSize(good, 30000, 30000) << "JPEG error";
+        // Whole, sound files that only the quiz's limits refuse.
+        TestPhoto large;
+        large.width = 4096;
+        large.height = 4097;
+        QTest::newRow("one row beyond 16 megapixels") << PhotoBytes(large) << "JPEG error";
+        TestPhoto manyScans;
+        manyScans.scanPerCoefficient = true;
+        QTest::newRow("progressive in 380 scans") << PhotoBytes(manyScans) << "JPEG error";
     }
     void badPictures()
     {

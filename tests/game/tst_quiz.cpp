@@ -1,6 +1,7 @@
-// The quiz in the real window: phases, draws, judging, scores, turns, the end, and pictures that fail.
+// The quiz in the real window: phases, draws, judging, scores, turns, the end, and pictures, large or failing.
 #include "Colours.h"
 #include "ModalBoxes.h"
+#include "PhotoFixture.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
 #include "WindowSession.h"
@@ -174,6 +175,46 @@ private slots:
             p.click("btStart");
         }
         QCOMPARE(p.edit("edScore1")->text(), score);
+    }
+
+    // Of a picture larger than the picture area the middle is shown: its corners stay out of view.
+    void largePictureShowsItsMiddle_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("wider and taller") << QSize(800, 600) << QSize(400, 400);
+        QTest::newRow("taller only") << QSize(300, 900) << QSize(300, 400);
+        QTest::newRow("wider only, by an odd count") << QSize(1001, 400) << QSize(400, 400);
+    }
+    void largePictureShowsItsMiddle()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, shown);
+        const QRgb middle = qRgb(220, 60, 40), edge = qRgb(40, 60, 220);
+        WindowSession session;
+        TfTLProbe &p = session.p;
+        // A frame of another colour around the middle square of the picture area's size.
+        TestPhoto photo;
+        photo.width = size.width();
+        photo.height = size.height();
+        const QRect square((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2,
+                           shown.width(), shown.height());
+        photo.pixel = [=](int x, int y) { return square.contains(x, y) ? middle : edge; };
+        WritePhoto(BirdFolder::picturePath("Strauss"), photo);
+        p.choose("mSettingsLevelX"); // the ostrich alone
+        p.click("btStart");
+        const QImage onView = p.label("imBird")->pixmap().toImage();
+        QCOMPARE(onView.size(), shown);
+        // Corners and middle, a few pixels in from the seams that JPEG blurs.
+        const int in = 6;
+        for (const QPoint at :
+             {QPoint(in, in), QPoint(shown.width() - 1 - in, in), QPoint(in, shown.height() - 1 - in),
+              QPoint(shown.width() - 1 - in, shown.height() - 1 - in),
+              QPoint(shown.width() / 2, shown.height() / 2)}) {
+            const QColor seen = onView.pixelColor(at);
+            QVERIFY2(std::abs(seen.red() - qRed(middle)) < 24 && std::abs(seen.blue() - qBlue(middle)) < 24,
+                     qPrintable(QString("%1 at %2,%3").arg(seen.name()).arg(at.x()).arg(at.y())));
+        }
     }
 
     // A question whose picture fails counts for nobody; its bird is passed over; the next click draws again.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -145,6 +147,51 @@ private slots:
             run = Play(quiz, shown, {true, false});
         }
         QCOMPARE(runs[0], runs[1]);
+    }
+
+    // Every open bird among the first questionTotal is as likely as any other to come up, whatever its place
+    // in the catalogue; shown birds and birds beyond the total never do.
+    void drawIsUniform_data()
+    {
+        QTest::addColumn<QString>("shown"); // one mark per bird from bird 1: "x" shown, "-" open
+        QTest::addColumn<int>("total");
+        QTest::newRow("twelve birds, none shown") << "------------" << 12;
+        QTest::newRow("birds 1 and 3 shown") << "x-x--" << 5;
+        QTest::newRow("birds beyond the total stay out") << "--------" << 4;
+    }
+    void drawIsUniform()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, total);
+        TTLBooleans marks{false};
+        for (QChar mark : shown)
+            marks.push_back(mark == 'x');
+        std::vector<int> open;
+        for (int bird = 1; bird <= total; ++bird)
+            if (!marks[std::size_t(bird)])
+                open.push_back(bird);
+        // One quiz started again and again draws on from the same seeded generator, as a window does.
+        Quiz quiz;
+        quiz.seed(11);
+        const int draws = 6000;
+        std::vector<int> drawn(marks.size(), 0);
+        for (int i = 0; i < draws; ++i) {
+            TTLBooleans fresh = marks;
+            quiz.start(total, 1);
+            const std::optional<int> bird = quiz.drawBird(fresh);
+            QVERIFY(bird);
+            ++drawn[std::size_t(*bird)];
+        }
+        // Six standard deviations of a fair draw: a sound draw never strays so far, an ordered one always.
+        const double p = 1.0 / double(open.size());
+        const double expected = draws * p;
+        const double bound = 6 * std::sqrt(draws * p * (1 - p));
+        for (int bird = 1; bird < int(marks.size()); ++bird) {
+            const bool isOpen = std::find(open.begin(), open.end(), bird) != open.end();
+            const int count = drawn[std::size_t(bird)];
+            QVERIFY2(isOpen ? std::abs(count - expected) <= bound : count == 0,
+                     qPrintable(QString("bird %1 drawn %2 times of %3").arg(bird).arg(count).arg(draws)));
+        }
     }
 
     // Birds already shown (by pictures that failed) are passed over; with none left the draw gives none.

@@ -32,8 +32,8 @@ private slots:
                                 << "0 %";
         QTest::newRow("1 of 8 trailing zero dropped") << 1 << 8 << ","
                                                       << "12,5 %";
-        QTest::newRow("999 of 1000 carries into a new digit") << 9999 << 10000 << ","
-                                                              << "99,99 %";
+        QTest::newRow("9999 of 10000 keeps four digits") << 9999 << 10000 << ","
+                                                         << "99,99 %";
         QTest::newRow("19999 of 20000 rounds to 100") << 19999 << 20000 << ","
                                                       << "100 %";
         QTest::newRow("1 of 30000 is small") << 1 << 30000 << ","

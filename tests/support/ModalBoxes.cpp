@@ -11,6 +11,11 @@ ModalBoxes::ModalBoxes(QMessageBox::StandardButton answer) : answer(answer)
     poll.start();
 }
 
+ModalBoxes::ModalBoxes(Qt::Key key) : ModalBoxes(QMessageBox::NoButton)
+{
+    this->key = key;
+}
+
 void ModalBoxes::closeOpenBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -21,6 +26,11 @@ void ModalBoxes::closeOpenBox()
     for (QAbstractButton *each : box->buttons())
         captions << each->text();
     boxes.push_back({box->windowTitle(), box->text(), box->informativeText(), captions});
+    if (key != Qt::Key_unknown) {
+        QWidget *focus = box->focusWidget();
+        QTest::keyClick(focus ? focus : box, key);
+        return;
+    }
     QAbstractButton *button = box->button(answer);
     if (!button)
         button = box->buttons().value(0);

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Closes every modal message box that opens while it lives, as a user would: by clicking its button
-// (OK unless told otherwise), and remembers what each box said.
+// (OK unless told otherwise) or by pressing a key, and remembers what each box said.
 class ModalBoxes : public QObject
 {
 public:
@@ -22,6 +22,8 @@ public:
     };
 
     explicit ModalBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // Answers each box with key (such as Return), pressed where the box has put the focus.
+    explicit ModalBoxes(Qt::Key key);
     const std::vector<Seen> &seen() const { return boxes; }
     // Waits until n boxes have been seen; false after timeoutMs without them.
     bool waitFor(std::size_t n, int timeoutMs = 5000);
@@ -31,5 +33,6 @@ private:
 
     QTimer poll;
     QMessageBox::StandardButton answer;
+    Qt::Key key = Qt::Key_unknown; // the key pressed instead of a click, when set
     std::vector<Seen> boxes;
 };

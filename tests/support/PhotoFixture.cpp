@@ -28,6 +28,38 @@ QByteArray ExifPayload(int orientation, bool bigEndian)
     return payload;
 }
 
+namespace {
+
+// The scans of TestPhoto::scanPerCoefficient: the DC coefficients of all components at once in two
+// passes, then every AC coefficient alone, first all but its lowest bit, then that bit.
+std::vector<jpeg_scan_info> ScanPerCoefficient(int components)
+{
+    std::vector<jpeg_scan_info> scans;
+    jpeg_scan_info dc{};
+    dc.comps_in_scan = components;
+    for (int c = 0; c < components; ++c)
+        dc.component_index[c] = c;
+    for (int bit : {1, 0}) {
+        dc.Ah = 1 - bit;
+        dc.Al = bit;
+        scans.push_back(dc);
+    }
+    for (int bit : {1, 0})
+        for (int c = 0; c < components; ++c)
+            for (int k = 1; k < DCTSIZE2; ++k) {
+                jpeg_scan_info ac{};
+                ac.comps_in_scan = 1;
+                ac.component_index[0] = c;
+                ac.Ss = ac.Se = k;
+                ac.Ah = 1 - bit;
+                ac.Al = bit;
+                scans.push_back(ac);
+            }
+    return scans;
+}
+
+} // namespace
+
 QByteArray PhotoBytes(const TestPhoto &photo)
 {
     jpeg_compress_struct info{};
@@ -51,6 +83,13 @@ QByteArray PhotoBytes(const TestPhoto &photo)
             info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     if (photo.progressive)
         jpeg_simple_progression(&info);
+    // libjpeg reads the script while it compresses, so it lives until the end.
+    const std::vector<jpeg_scan_info> scans =
+        photo.scanPerCoefficient ? ScanPerCoefficient(info.num_components) : std::vector<jpeg_scan_info>();
+    if (photo.scanPerCoefficient) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
     if (!photo.exif.isEmpty())

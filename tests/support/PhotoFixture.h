@@ -17,6 +17,9 @@ struct TestPhoto
     // Every colour component at full resolution, as cameras rarely store it: libjpeg then needs far more
     // memory for a progressive file.
     bool fullColourResolution = false;
+    // Progressive in hundreds of scans, as no camera writes it: each coefficient of each colour component in
+    // two scans of its own, its high bits first (380 scans in colour).
+    bool scanPerCoefficient = false;
     // The payload of an APP1 segment, such as ExifPayload() gives, or empty for none.
     QByteArray exif;
     // The colour of each stored pixel.

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(walk, (QStringList{"cobBirds", "btStart", "edAnswer", "edAnswer2", "edName1"}));
     }
 
-    // Each handler is bound by name; choosing its component must show the handler's own effect.
+    // Each handler is connected to its component; choosing the component must show the handler's own effect.
     void everyHandlerIsReached()
     {
         WindowSession session;
