@@ -9,10 +9,12 @@
 #include "MenuItems.h"
 #include "PicturePath.h"
 #include "ReturnClicksButton.h"
+#include "WindowZoom.h"
 
 #include <QActionGroup>
 #include <QImage>
 #include <QPixmap>
+#include <QShortcut>
 #include <QStringListModel>
 #include <QTimer>
 
@@ -71,6 +73,8 @@ TfTL::TfTL(QWidget *parent) : QMainWindow(parent)
     answers = new QStringListModel(this);
     cobBirds->setModel(answers);
     applyFixedLayout();
+    zoom = new WindowZoom(this, imBird);
+    connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, zoom, &WindowZoom::toggleFullScreen);
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
@@ -83,6 +87,11 @@ TfTL::~TfTL()
 {
     if (fTL == this)
         fTL = nullptr;
+}
+
+void TfTL::setZoom(double factor)
+{
+    zoom->setZoom(factor);
 }
 
 void TfTL::applyFixedLayout()
@@ -231,5 +240,5 @@ void TfTL::showPicture(QImage picture)
     // A picture that fits whole is handed over as it is, without two copies of its pixels.
     if (kept != picture.rect())
         picture = picture.copy(kept);
-    imBird->setPixmap(QPixmap::fromImage(std::move(picture)));
+    zoom->setPicture(std::move(picture));
 }

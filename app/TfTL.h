@@ -17,6 +17,7 @@ class QActionGroup;
 class QImage;
 class QStringListModel;
 class QTimer;
+class WindowZoom;
 struct TfTLProbe;
 
 // The one main window: its components (from TfTL.ui, each under its own name), the handlers of their events
@@ -29,6 +30,8 @@ class TfTL : public QMainWindow, private Ui::TfTL
 public:
     explicit TfTL(QWidget *parent = nullptr);
     ~TfTL() override;
+    // Draws the whole window factor times its designed size, for a projector; F11 toggles full screen.
+    void setZoom(double factor);
 
     // Loads both catalogues, sets the defaults, selects level 2 and runs the New-quiz reset.
     void FormCreate();
@@ -95,6 +98,7 @@ private:
 
     QTimer *tiTL = nullptr;
     QStringListModel *answers = nullptr; // the items of cobBirds
+    WindowZoom *zoom = nullptr;
 
     Settings settings;
     Quiz quiz;
