@@ -58,7 +58,8 @@ WindowZoom::WindowZoom(QMainWindow *window, QLabel *picture)
 void WindowZoom::setZoom(double factor)
 {
     windowed = factor;
-    if (!window->isFullScreen())
+    // At the factor in force nothing changes, so a window at its designed size stays untouched.
+    if (!fullScreen && factor != current)
         apply(factor);
 }
 
@@ -70,12 +71,14 @@ void WindowZoom::setPicture(QImage shown)
 
 void WindowZoom::toggleFullScreen()
 {
-    if (window->isFullScreen()) {
+    // Its own mark rather than the window's state, which a platform may report late and, on the way, wrong.
+    fullScreen = !fullScreen;
+    if (fullScreen) {
+        window->showFullScreen();
+        fitContent();
+    } else {
         window->showNormal();
         apply(windowed);
-    } else {
-        window->showFullScreen();
-        apply(fittingZoom(window->screen()->geometry().size()));
     }
 }
 
@@ -86,30 +89,53 @@ double WindowZoom::fittingZoom(QSize room) const
                     double(room.height()) / (designedClient.height() + designedMenuHeight));
 }
 
+void WindowZoom::fitContent()
+{
+    // The window's own size rather than the screen's: the window manager may grant full screen later, or not
+    // at all, and each resize brings the factor for the size the window has.
+    const double factor = fittingZoom(window->size());
+    if (factor != current)
+        apply(factor);
+    else
+        placeControls();
+}
+
 void WindowZoom::apply(double factor)
 {
-    if (factor == current)
-        return;
     current = factor;
     for (const Control &control : controls)
         control.widget->setFont(ScaledFont(control.font, factor));
     for (const Font &menu : menus)
         menu.widget->setFont(ScaledFont(menu.font, factor));
-    centre->setMinimumSize(contentRect().size());
+    // In full screen the screen sets the size; a minimum would grow the window before the platform makes it
+    // full screen, and the platform would then restore that grown size on leaving.
+    centre->setMinimumSize(fullScreen ? QSize() : contentRect().size());
     placeControls();
     // A label cleared since, or showing a text, keeps that.
     if (!pictureLabel->pixmap().isNull())
         drawPicture();
-    if (!window->isFullScreen())
-        window->resize(contentRect().width(),
-                       contentRect().height() + window->menuBar()->sizeHint().height());
+    if (!fullScreen)
+        fitWindow();
+}
+
+void WindowZoom::fitWindow()
+{
+    window->resize(contentRect().width(), contentRect().height() + window->menuBar()->sizeHint().height());
+    // The designed place, unless the larger window would reach past the screen's right or bottom edge; then
+    // as far left or up as it needs, so that "Start" stays within reach.
+    const QRect room = window->screen()->availableGeometry();
+    const auto within = [](int place, int first, int length, int roomLength) {
+        return std::max(first, std::min(place, first + roomLength - length));
+    };
+    window->move(within(window->x(), room.left(), window->width(), room.width()),
+                 within(window->y(), room.top(), window->height(), room.height()));
 }
 
 QRect WindowZoom::contentRect() const
 {
     QRect content(QPoint(),
                   QSize(Scaled(designedClient.width(), current), Scaled(designedClient.height(), current)));
-    if (window->isFullScreen())
+    if (fullScreen)
         content.moveCenter(centre->rect().center());
     // Never above or left of the central widget, where a control would be cut off.
     content.moveTopLeft(QPoint(std::max(0, content.left()), std::max(0, content.top())));
@@ -146,9 +172,9 @@ void WindowZoom::paintBackdrop()
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centre) {
-        if (event->type() == QEvent::Resize && window->isFullScreen())
-            placeControls();
-        else if (event->type() == QEvent::Paint && window->isFullScreen())
+        if (event->type() == QEvent::Resize && fullScreen)
+            fitContent();
+        else if (event->type() == QEvent::Paint && fullScreen)
             paintBackdrop();
     }
     return QObject::eventFilter(watched, event);

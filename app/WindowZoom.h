@@ -33,7 +33,7 @@ public:
     void setPicture(QImage picture);
     // Full screen on or off.
     void toggleFullScreen();
-    // The largest factor at which the designed window, with its menu bar, fits into room.
+    // The largest factor at which the designed window, with its menu bar, fits into a window of size room.
     double fittingZoom(QSize room) const;
 
 protected:
@@ -53,7 +53,11 @@ private:
     };
 
     void apply(double factor);
+    // In full screen: the largest factor at which the content fits the window, centred.
+    void fitContent();
     void placeControls();
+    // Outside full screen: the window as large as its content with its menu bar, and on the screen.
+    void fitWindow();
     void drawPicture();
     void paintBackdrop();
     // The designed client area at the current factor, centred in the central widget in full screen.
@@ -67,6 +71,7 @@ private:
     std::vector<Control> controls;
     std::vector<Font> menus;
     QImage picture;
+    bool fullScreen = false;
     double windowed = 1.0;
     double current = 1.0;
 };

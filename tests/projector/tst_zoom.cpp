@@ -83,7 +83,10 @@ private slots:
         QVERIFY2(window.menuBar()->height() > menuHeight,
                  qPrintable(QString::number(window.menuBar()->height())));
         QCOMPARE(window.height(), 632 + window.menuBar()->height());
-        QCOMPARE(window.pos(), QPoint(263, 152));
+        // At its designed place where it fits, moved left or up where the larger window would not.
+        const QRect room = window.screen()->availableGeometry();
+        QCOMPARE(window.x(), std::max(room.left(), std::min(263, room.right() + 1 - window.width())));
+        QCOMPARE(window.y(), std::max(room.top(), std::min(152, room.bottom() + 1 - window.height())));
     }
 
     void pictureEnlargedSmoothly()
@@ -119,12 +122,19 @@ private slots:
         QVERIFY(picture->pixmap().isNull());
     }
 
+    void fullScreenCentresOnDark_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("from the designed size") << 1.0;
+        QTest::newRow("from --zoom 1.5") << 1.5;
+    }
     void fullScreenCentresOnDark()
     {
+        QFETCH(double, zoom);
         WindowSession session;
         TfTL &window = session.window;
         const int designedMenuHeight = window.menuBar()->sizeHint().height();
-        window.setZoom(1.5);
+        window.setZoom(zoom);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_F11);
         QTRY_VERIFY(window.isFullScreen());
@@ -159,8 +169,10 @@ private slots:
         // F11 again: the window as it was, at the factor of the command line.
         QTest::keyClick(&window, Qt::Key_F11);
         QTRY_VERIFY(!window.isFullScreen());
-        QCOMPARE(picture->geometry(), QRect(15, 15, 600, 600));
-        QCOMPARE(centre->minimumSize(), QSize(1085, 632));
+        QCOMPARE(picture->geometry(),
+                 QRect(qRound(10 * zoom), qRound(10 * zoom), qRound(400 * zoom), qRound(400 * zoom)));
+        QCOMPARE(centre->minimumSize(), QSize(qRound(723 * zoom), qRound(421 * zoom)));
+        QCOMPARE(window.size(), QSize(qRound(723 * zoom), qRound(421 * zoom) + window.menuBar()->height()));
     }
 };
 
