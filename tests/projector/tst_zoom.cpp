@@ -3,6 +3,7 @@
 #include "PhotoFixture.h"
 #include "WindowSession.h"
 
+#include <QAbstractItemView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -76,7 +77,10 @@ private slots:
         const double menuFont = window.menuBar()->font().pointSizeF();
         const double itemFont = session.p.menu("mSettingsLevel")->font().pointSizeF();
         const int menuHeight = window.menuBar()->height();
+        const int listFont = session.p.list()->view()->font().pixelSize();
         window.setZoom(1.5);
+        // The open answer list writes as large as the closed one.
+        QCOMPARE(session.p.list()->view()->font().pixelSize(), qRound(listFont * 1.5));
         QCOMPARE(window.centralWidget()->size(), QSize(1085, 632)); // 723 × 421, each rounded
         QCOMPARE(window.menuBar()->font().pointSizeF(), menuFont * 1.5);
         QCOMPARE(session.p.menu("mSettingsLevel")->font().pointSizeF(), itemFont * 1.5);
