@@ -2,7 +2,9 @@
 
 #include "Version.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +21,9 @@ ORDNER; ohne ORDNER aus dem Ordner, in dem es gestartet wird. Eigene Vogellisten
 tirilo-catalog.
 
 Optionen:
+  --zoom FAKTOR  das ganze Fenster FAKTOR-mal so groß zeichnen, für einen Beamer oder einen großen
+                 Bildschirm: Bild, Schrift, Knöpfe und Menü; FAKTOR von 1 bis 4, z. B. 1,5 oder 2.
+                 F11 schaltet im Spiel auf den ganzen Bildschirm und zurück.
   -h, --help     diese Hilfe zeigen und beenden
   -V, --version  die Version zeigen und beenden
 
@@ -48,15 +53,51 @@ std::string FolderProblem(const std::string &folder, int error)
     }
 }
 
+// The factor of "--zoom" as written, "2", "1.5" or "1,5"; nothing when it is no plain decimal number.
+std::optional<double> ReadFactor(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    double factor = 0;
+    const char *end = text.data() + text.size();
+    // Fixed notation: no exponent, no "inf" or "nan" that a complaint would have to explain.
+    const auto [stop, error] = std::from_chars(text.data(), end, factor, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return factor;
+}
+
+// The complaint about a factor of "--zoom", or nothing when it is one of the allowed factors.
+std::optional<std::string> ZoomProblem(const std::string &text, std::optional<double> factor)
+{
+    if (factor && *factor >= ZoomMin && *factor <= ZoomMax)
+        return std::nullopt;
+    return "„" + text +
+           "“ ist kein erlaubter Zoomfaktor: erlaubt ist eine Zahl von 1 bis 4, z. B. 1,5 oder 2.";
+}
+
 } // namespace
 
 StartRequest ParseCommandLine(const std::vector<std::string> &args)
 {
     StartRequest request;
     bool optionsEnded = false;
-    for (const std::string &arg : args) {
+    for (auto next = args.begin(); next != args.end(); ++next) {
+        const std::string &arg = *next;
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
+        } else if (!optionsEnded && (arg == "--zoom" || arg.starts_with("--zoom="))) {
+            std::string factor;
+            if (arg != "--zoom")
+                factor = arg.substr(std::string_view("--zoom=").size());
+            else if (++next != args.end())
+                factor = *next;
+            else
+                return {
+                    StartRequest::Action::WrongUsage, {}, "--zoom braucht einen Faktor, z. B. „--zoom 2“."};
+            const std::optional<double> zoom = ReadFactor(factor);
+            if (const std::optional<std::string> problem = ZoomProblem(factor, zoom))
+                return {StartRequest::Action::WrongUsage, {}, *problem};
+            request.zoom = *zoom;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
             return {StartRequest::Action::Help, {}, {}};
         } else if (!optionsEnded && (arg == "--version" || arg == "-V")) {
@@ -76,7 +117,11 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
 
 std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    const StartRequest request = ParseCommandLine(args);
+    return PrepareStart(ParseCommandLine(args), out, err);
+}
+
+std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, std::ostream &err)
+{
     switch (request.action) {
     case StartRequest::Action::Help:
         out << Usage << '\n' << Help;

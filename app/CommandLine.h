@@ -14,16 +14,26 @@ struct StartRequest
     std::string folder;
     // What is wrong with a wrong usage, in German, for the message.
     std::string complaint;
+    // How much larger than designed the window is drawn, from ZoomMin to ZoomMax ("--zoom", for a projector).
+    double zoom = 1.0;
 };
+
+// The zoom factors "--zoom" accepts: up to four times the designed window, which at 723 pixels fills a wide
+// screen; never smaller, since the window's texts are small already.
+inline constexpr double ZoomMin = 1.0;
+inline constexpr double ZoomMax = 4.0;
 
 // Exit status of a wrong call or an unusable folder.
 inline constexpr int ExitWrongUsage = 2;
 
-// Reads the arguments (without the program name): at most one FOLDER, "--help"/"-h", "--version"/"-V", and
-// "--" before a folder whose name starts with "-".
+// Reads the arguments (without the program name): at most one FOLDER, "--help"/"-h", "--version"/"-V",
+// "--zoom FACTOR" (or "--zoom=FACTOR", with a decimal point or comma), and "--" before a folder whose name
+// starts with "-".
 StartRequest ParseCommandLine(const std::vector<std::string> &args);
 
 // Does what the command line asks before the window: prints the help or the version to out, or a wrong
 // usage or a folder that cannot be entered to err, and returns the exit status; or enters the folder (the
 // data files and pictures are resolved against the working directory) and returns nothing: go on and play.
 std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+// The same for a request already read, so that the caller keeps what else it asks for (the zoom).
+std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, std::ostream &err);

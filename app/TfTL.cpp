@@ -10,13 +10,14 @@
 #include "ReviewWindow.h"
 #include "Version.h"
 #include "WindowLayout.h"
+#include "WindowZoom.h"
 #include "ui_TfTL.h"
 
 #include <QActionGroup>
 #include <QDir>
 #include <QLocale>
 #include <QMenu>
-#include <QPixmap>
+#include <QShortcut>
 #include <QStringListModel>
 #include <QTimer>
 
@@ -69,6 +70,8 @@ TfTL::TfTL(QWidget *parent)
     answers = new QStringListModel(this);
     ui->cobBirds->setModel(answers);
     ApplyFixedLayout(*ui, *this);
+    zoom = new WindowZoom(this, ui->imBird);
+    connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, zoom, &WindowZoom::toggleFullScreen);
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
@@ -81,6 +84,11 @@ TfTL::~TfTL()
 {
     if (fTL == this)
         fTL = nullptr;
+}
+
+void TfTL::setZoom(double factor)
+{
+    zoom->setZoom(factor);
 }
 
 void TfTL::onChosen(QAction *item, const std::function<void()> &handler)
@@ -380,7 +388,7 @@ void TfTL::drawPicture(const PictureView &picture)
         ui->imBird->clear();
         break;
     case PictureView::Kind::Loaded:
-        ui->imBird->setPixmap(QPixmap::fromImage(pictures.last()));
+        zoom->setPicture(pictures.last());
         break;
     case PictureView::Kind::Missing:
         ui->imBird->setText(QStringLiteral("Bild fehlt:\n") + path);

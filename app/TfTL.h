@@ -13,6 +13,7 @@ class QActionGroup;
 class QStringListModel;
 class QTimer;
 class ReviewWindow;
+class WindowZoom;
 struct TfTLProbe;
 namespace Ui {
 class TfTL;
@@ -28,6 +29,8 @@ class TfTL : public QMainWindow
 public:
     explicit TfTL(QWidget *parent = nullptr);
     ~TfTL() override;
+    // Draws the whole window factor times its designed size, for a projector; F11 toggles full screen.
+    void setZoom(double factor);
 
     // Loads both catalogues, sets the defaults, selects level 2 and runs the New-quiz reset.
     void FormCreate();
@@ -88,6 +91,7 @@ private:
     QTimer *tiTL = nullptr;
     QStringListModel *answers = nullptr; // the items of cobBirds
     ReviewWindow *review = nullptr;
+    WindowZoom *zoom = nullptr;
     WindowPictures pictures;
     QuizSession session;
 

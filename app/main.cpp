@@ -9,11 +9,13 @@
 int main(int argc, char *argv[])
 {
     // Help, version and the folder are settled before Qt starts, so they work without a display.
-    if (const std::optional<int> status = PrepareStart({argv + 1, argv + argc}, std::cout, std::cerr))
+    const StartRequest request = ParseCommandLine({argv + 1, argv + argc});
+    if (const std::optional<int> status = PrepareStart(request, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
     SetUpDesktop(application);
     TfTL window;
+    window.setZoom(request.zoom);
     window.show();
     return application.exec();
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the built program into a folder of its own and plays one question with it under Xvfb, twice:
-# first as its menu entry starts it (the entry's Exec in the entry's Path), then as `tirilo FOLDER` from
-# another folder, FOLDER holding a bird list of one's own made with the installed tirilo-catalog. Each time it
-# clicks "Start" and "Antwort" and checks, from screenshots, that a picture shows and the answer was judged;
-# the first time also that the window carries the icon. It checks the installed manual pages with `man -l`
-# and the licence files too. The last screenshots stay in OUT_DIR for a person to look at.
+# Installs the built program into a folder of its own and plays one question with it under Xvfb, three times:
+# as its menu entry starts it (the entry's Exec in the entry's Path), as the entry's action for a projector
+# starts it (the window twice as large), and as `tirilo FOLDER` from another folder, FOLDER holding a bird
+# list of one's own made with the installed tirilo-catalog. Each time it clicks "Start" and "Antwort" and
+# checks, from screenshots, that a picture shows and the answer was judged; the first time also that the
+# window carries the icon. It checks the entry's icon in the installed icon theme, the installed manual pages
+# with `man -l`, the licence files, and the README and guide with their pictures too. The last screenshots
+# stay in OUT_DIR for a person to look at.
 #
 # usage: installed-quiz.sh BUILD_DIR OUT_DIR
 # Exit status 77 (skipped) when the build has made no sample data files and pictures.
@@ -17,7 +19,7 @@ if [ ! -f "$sample/tirilo.dat" ] || [ ! -f "$sample/avikon.dat" ] || ! compgen -
     echo "skipped: no sample data files and pictures in $sample"
     exit 77
 fi
-for tool in Xvfb xdotool xwd xprop convert man; do
+for tool in Xvfb xdotool xwd xprop convert identify man; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -44,9 +46,34 @@ for file in copyright LICENSE; do
 done
 
 entry=$root/share/applications/de.tirilo.Tirilo.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
-workdir=$(sed -n 's/^Path=//p' "$entry")
+# The value of KEY in the group GROUP of the menu entry.
+entry_key() {
+    awk -v group="[$1]" -v key="$2" '/^\[/ { inside = ($0 == group) }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$entry"
+}
+exec_line=$(entry_key "Desktop Entry" Exec)
+workdir=$(entry_key "Desktop Entry" Path)
 [ -n "$exec_line" ] && [ -d "$workdir" ] || { echo "the menu entry $entry has no Exec or no usable Path" >&2; exit 1; }
+projector_line=$(entry_key "Desktop Action projector" Exec)
+[ "$projector_line" = "tirilo --zoom 2" ] ||
+    { echo "the menu entry's action for the projector runs \"$projector_line\"" >&2; exit 1; }
+# Menus show the entry's icon only when the icon theme holds it under the name the entry gives.
+icon=$(entry_key "Desktop Entry" Icon)
+[ -n "$icon" ] || { echo "the menu entry $entry names no icon" >&2; exit 1; }
+for size in 16 24 32 48 64 256; do
+    file=$root/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    [ "$(identify -format '%wx%h' "$file" 2>/dev/null)" = "${size}x${size}" ] ||
+        { echo "the entry's icon \"$icon\" is not installed as a ${size}x${size} picture: $file" >&2; exit 1; }
+done
+# The README and the German guide, with every picture they show, as their links find them.
+doc=$root/share/doc/tirilo
+for page in "$doc/README.md" "$doc/docs/anleitung.md"; do
+    [ -s "$page" ] || { echo "$page is not installed" >&2; exit 1; }
+    for link in $(grep -oE '\]\([^)]+\.(png|jpg|md)\)' "$page" | sed 's/^](//; s/)$//'); do
+        case $link in docs/anleitung.md | *.png | *.jpg) ;; *) continue ;; esac
+        [ -s "$(dirname "$page")/$link" ] || { echo "$page links to $link, which is not installed" >&2; exit 1; }
+    done
+done
 
 app=""
 xvfb=""
@@ -58,7 +85,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and names it, so parallel tests never share one.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$out/display" ] && break
@@ -67,11 +94,15 @@ done
 export DISPLAY=:$(head -1 "$out/display")
 
 shot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
+# The window is drawn zoom times its designed size (--zoom); places below are the designed ones.
+zoom=1
+# The part of a screenshot at the designed client area's WIDTHxHEIGHT+LEFT+TOP, for convert -crop.
+area() { echo "$(($1 * zoom))x$(($2 * zoom))+$(($3 * zoom))+$((menu + $4 * zoom))"; }
 # Colours in the picture area (client 10..410 × 10..410); an empty picture is one colour.
-picture_colours() { convert "$1" -crop "400x400+10+$((menu + 10))" +repage -format '%k' info:; }
+picture_colours() { convert "$1" -crop "$(area 400 400 10 10)" +repage -format '%k' info:; }
 # Red pixels in the verdict box edAnswer (client 424..712 × 200..231): a wrong answer is written in red.
 red_pixels() {
-    convert "$1" -crop "288x31+424+$((menu + 200))" +repage -fuzz 30% -fill white -opaque red \
+    convert "$1" -crop "$(area 288 31 424 200)" +repage -fuzz 30% -fill white -opaque red \
         -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
 # Waits up to 30 s for a condition on a fresh screenshot.
@@ -85,21 +116,22 @@ await() {
 }
 has_picture() { [ "$(picture_colours "$1")" -gt 16 ]; }
 # The button btStart (client 618..712 × 379..410) drawn with its caption: the event loop runs and takes clicks.
-painted() { [ "$(convert "$1" -crop "94x31+618+$((menu + 379))" +repage -format '%k' info:)" -gt 4 ]; }
+painted() { [ "$(convert "$1" -crop "$(area 94 31 618 379)" +repage -format '%k' info:)" -gt 4 ]; }
 has_verdict() { [ "$(red_pixels "$1")" -gt 20 ]; }
 # Nothing but the main window may be up: an error box over the picture would pass for a picture.
 only_main_window() { [ "$(xdotool search --onlyvisible --name '.' | sort -u | grep -cvx "$window")" -eq 0 ]; }
 no_box() { only_main_window || { echo "a message box is open $1" >&2; cat "$log" >&2; exit 1; }; }
-click() { xdotool mousemove --window "$window" "$1" "$((menu + $2))" click 1; }
+click() { xdotool mousemove --window "$window" "$(($1 * zoom))" "$((menu + $2 * zoom))" click 1; }
 
 # Waits for the window of the started program and sets window and menu (the height of its menu bar).
 find_window() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tirilo$' | head -1) || true
     [ -n "$window" ] || { echo "no window titled Tirilo appeared" >&2; cat "$log" >&2; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    # The window is the 421 pixels high client area below the menu bar.
-    menu=$((HEIGHT - 421))
-    [ "$menu" -gt 0 ] && [ "$menu" -lt 80 ] || { echo "unexpected window height $HEIGHT" >&2; exit 1; }
+    # The window is the 723 × 421 pixels client area below the menu bar, each zoom times.
+    menu=$((HEIGHT - 421 * zoom))
+    [ "$menu" -gt 0 ] && [ "$menu" -lt $((80 * zoom)) ] && [ "$WIDTH" -eq $((723 * zoom)) ] ||
+        { echo "unexpected window size ${WIDTH}x$HEIGHT at zoom $zoom" >&2; exit 1; }
 }
 
 # Plays one question in the started program, whose output goes to $log: NAME tells the screenshots apart.
@@ -137,6 +169,15 @@ icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr
 [[ $icons == *"(16 x 16)"* && $icons == *"(64 x 64)"* ]] || { echo "the window has no icon: $icons" >&2; exit 1; }
 stop_app
 
+# As the entry's action "Tirilo für den Beamer" starts it: the whole window twice as large, and it plays.
+log=$out/tirilo-projector.log
+zoom=2
+(cd "$workdir" && exec env -u QT_QPA_PLATFORM $projector_line) >"$log" 2>&1 &
+app=$!
+play_one_question tirilo-projector
+stop_app
+zoom=1
+
 # A bird list of one's own: three birds of level 2, made into a quiz with the installed tirilo-catalog, with
 # pictures of many colours, checked, and played from another folder with `tirilo FOLDER`.
 own="$out/Meine Vögel"
@@ -158,4 +199,4 @@ log=$out/tirilo-own.log
 app=$!
 play_one_question tirilo-own-folder
 stop_app
-echo "passed; screenshots: $out/tirilo-e2e.png and $out/tirilo-own-folder.png"
+echo "passed; screenshots: $out/tirilo-e2e.png, $out/tirilo-projector.png and $out/tirilo-own-folder.png"

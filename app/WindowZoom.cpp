@@ -1,0 +1,181 @@
+#include "WindowZoom.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Around the window's content in full screen: dark, so that a projected room is not lit by empty space.
+const QColor Backdrop(24, 24, 24);
+
+int Scaled(int length, double factor)
+{
+    return int(std::lround(length * factor));
+}
+
+// Edges are scaled rather than sizes, so that controls that meet at design meet at every factor.
+QRect ScaledRect(const QRect &rect, double factor)
+{
+    const int left = Scaled(rect.left(), factor);
+    const int top = Scaled(rect.top(), factor);
+    return QRect(left, top, Scaled(rect.left() + rect.width(), factor) - left,
+                 Scaled(rect.top() + rect.height(), factor) - top);
+}
+
+// A font in pixels stays in pixels, one in points in points.
+QFont ScaledFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, Scaled(font.pixelSize(), factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+} // namespace
+
+WindowZoom::WindowZoom(QMainWindow *window, QLabel *picture)
+    : QObject(window), window(window), centre(window->centralWidget()), pictureLabel(picture),
+      designedClient(centre->minimumSize()), designedMenuHeight(window->menuBar()->sizeHint().height())
+{
+    for (QWidget *control : centre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        controls.push_back({control, control->geometry(), control->font()});
+    menus.push_back({window->menuBar(), window->menuBar()->font()});
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        menus.push_back({menu, menu->font()});
+    centre->installEventFilter(this);
+}
+
+void WindowZoom::setZoom(double factor)
+{
+    windowed = factor;
+    // At the factor in force nothing changes, so a window at its designed size stays untouched.
+    if (!fullScreen && factor != current)
+        apply(factor);
+}
+
+void WindowZoom::setPicture(QImage shown)
+{
+    picture = std::move(shown);
+    drawPicture();
+}
+
+void WindowZoom::toggleFullScreen()
+{
+    // Its own mark rather than the window's state, which a platform may report late and, on the way, wrong.
+    fullScreen = !fullScreen;
+    if (fullScreen) {
+        window->showFullScreen();
+        fitContent();
+    } else {
+        window->showNormal();
+        apply(windowed);
+    }
+}
+
+double WindowZoom::fittingZoom(QSize room) const
+{
+    // The menu bar grows with its font, so the window's whole designed height scales.
+    return std::min(double(room.width()) / designedClient.width(),
+                    double(room.height()) / (designedClient.height() + designedMenuHeight));
+}
+
+void WindowZoom::fitContent()
+{
+    // The window's own size rather than the screen's: the window manager may grant full screen later, or not
+    // at all, and each resize brings the factor for the size the window has.
+    const double factor = fittingZoom(window->size());
+    if (factor != current)
+        apply(factor);
+    else
+        placeControls();
+}
+
+void WindowZoom::apply(double factor)
+{
+    current = factor;
+    for (const Control &control : controls)
+        control.widget->setFont(ScaledFont(control.font, factor));
+    for (const Font &menu : menus)
+        menu.widget->setFont(ScaledFont(menu.font, factor));
+    // In full screen the screen sets the size; a minimum would grow the window before the platform makes it
+    // full screen, and the platform would then restore that grown size on leaving.
+    centre->setMinimumSize(fullScreen ? QSize() : contentRect().size());
+    placeControls();
+    // A label cleared since, or showing a text, keeps that.
+    if (!pictureLabel->pixmap().isNull())
+        drawPicture();
+    if (!fullScreen)
+        fitWindow();
+}
+
+void WindowZoom::fitWindow()
+{
+    window->resize(contentRect().width(), contentRect().height() + window->menuBar()->sizeHint().height());
+    // The designed place, unless the larger window would reach past the screen's right or bottom edge; then
+    // as far left or up as it needs, so that "Start" stays within reach.
+    const QRect room = window->screen()->availableGeometry();
+    const auto within = [](int place, int first, int length, int roomLength) {
+        return std::max(first, std::min(place, first + roomLength - length));
+    };
+    window->move(within(window->x(), room.left(), window->width(), room.width()),
+                 within(window->y(), room.top(), window->height(), room.height()));
+}
+
+QRect WindowZoom::contentRect() const
+{
+    QRect content(QPoint(),
+                  QSize(Scaled(designedClient.width(), current), Scaled(designedClient.height(), current)));
+    if (fullScreen)
+        content.moveCenter(centre->rect().center());
+    // Never above or left of the central widget, where a control would be cut off.
+    content.moveTopLeft(QPoint(std::max(0, content.left()), std::max(0, content.top())));
+    return content;
+}
+
+void WindowZoom::placeControls()
+{
+    const QPoint origin = contentRect().topLeft();
+    for (const Control &control : controls) {
+        const QRect place = ScaledRect(control.geometry, current).translated(origin);
+        control.widget->setFixedSize(place.size());
+        control.widget->move(place.topLeft());
+    }
+}
+
+void WindowZoom::drawPicture()
+{
+    if (current == 1.0)
+        pictureLabel->setPixmap(QPixmap::fromImage(picture));
+    else
+        pictureLabel->setPixmap(QPixmap::fromImage(
+            picture.scaled(picture.size() * current, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void WindowZoom::paintBackdrop()
+{
+    QPainter painter(centre);
+    const QRegion around = QRegion(centre->rect()).subtracted(contentRect());
+    for (const QRect &part : around)
+        painter.fillRect(part, Backdrop);
+}
+
+bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centre) {
+        if (event->type() == QEvent::Resize && fullScreen)
+            fitContent();
+        else if (event->type() == QEvent::Paint && fullScreen)
+            paintBackdrop();
+    }
+    return QObject::eventFilter(watched, event);
+}
