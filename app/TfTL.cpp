@@ -204,9 +204,9 @@ void TfTL::mFileReviewClick()
 {
     if (!review)
         review = new ReviewWindow(this);
+    review->show();
     reviewCurrent = false;
     draw();
-    review->show();
     review->raise();
     review->activateWindow();
     review->focusFirstRow();
