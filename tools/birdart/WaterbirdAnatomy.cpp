@@ -6,7 +6,7 @@ Anatomy Duck()
 {
     Anatomy a;
     a.bodyLength = 170, a.bodyHeight = 76, a.tilt = 0, a.headRadius = 26, a.neckLength = 22, a.neckAngle = 72,
-    a.neckWidth = 38, a.billLength = 38, a.billDepth = 14, a.flatBill = true;
+    a.neckWidth = 38, a.billLength = 36, a.billDepth = 19, a.flatBill = true;
     a.tailLength = 30, a.tailShape = TailShape::Pointed, a.tailDroop = -16, a.wingLength = 118,
     a.swims = true;
     return a;
@@ -97,8 +97,8 @@ Anatomy Flamingo()
 {
     Anatomy a = Heron();
     a.bodyLength = 150, a.bodyHeight = 76, a.tilt = 10, a.neckLength = 140, a.neckBend = 40, a.neckAngle = 84;
-    a.neckWidth = 16, a.billLength = 42, a.billDepth = 18, a.billCurve = 1, a.billDroop = 50,
-    a.legLength = 170;
+    a.neckWidth = 16, a.billLength = 50, a.billDepth = 22, a.billCurve = 1, a.billDroop = 22,
+    a.billTipFrom = 0.5, a.legLength = 170;
     return a;
 }
 
