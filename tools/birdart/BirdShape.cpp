@@ -52,7 +52,7 @@ QPointF OuterTip(const Anatomy &a)
     case TailShape::Pointed:
         return {t, w * 0.3};
     case TailShape::Wedge:
-        return {t * 0.55, w * 1.3};
+        return {t * 0.45, w * 1.25};
     default:
         return {t, w * 1.2};
     }
@@ -77,9 +77,9 @@ QPainterPath Tail(const Anatomy &a)
         path.quadTo(t * 1.25, 0, t, tip);
         break;
     case TailShape::Wedge: // each feather shorter than the next towards the middle: a pointed wedge
-        path.lineTo(t * 0.8, -w * 0.65);
-        path.lineTo(t * 1.08, 0);
-        path.lineTo(t * 0.8, w * 0.65);
+        path.lineTo(t * 0.8, -w * 0.6);
+        path.lineTo(t * 1.15, 0);
+        path.lineTo(t * 0.8, w * 0.6);
         break;
     case TailShape::Square:
     case TailShape::Plan:

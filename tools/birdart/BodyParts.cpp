@@ -139,7 +139,7 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (!shape.farWing.isEmpty() && marks.has("rump")) { // the wings lifted in flight bare the rump above
         const double l = body.width() / 2, h = body.height() / 2;
         QPainterPath rump;
-        rump.addEllipse(QPointF(-l * 0.55, -h * 0.62), l * 0.42, h * 0.42);
+        rump.addEllipse(QPointF(-l * 0.64, -h * 0.6), l * 0.3, h * 0.36);
         painter.fillPath(shape.bodyFrame.map(rump), colours.rump);
     }
     ShadeVolume(painter, shape.body);

@@ -92,7 +92,7 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     if (marks.tail != TailShape::Plan)
         anatomy.tailShape = marks.tail;
     if (anatomy.tailShape == TailShape::Wedge) // spread, or the wedge would not show from the side
-        anatomy.tailWidth *= 1.8, anatomy.tailDroop -= 8;
+        anatomy.tailWidth *= 1.6, anatomy.tailDroop -= 22;
     if (marks.has("forktail"))
         anatomy.tailShape = TailShape::Forked;
     if (marks.has("longtail")) {
