@@ -17,8 +17,6 @@ QPainterPath Band(QPointF p, QPointF q, double from, double to, double reach)
     return band;
 }
 
-} // namespace
-
 // A peacock's eye-spots over its train, in rows that widen with it, largest at its end.
 void PaintEyeSpots(QPainter &painter, const BirdShape &shape)
 {
@@ -46,6 +44,8 @@ void PaintEyeSpots(QPainter &painter, const BirdShape &shape)
         }
     }
 }
+
+} // namespace
 
 void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
 {

@@ -52,7 +52,7 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
     }
     if (marks.has("napepatch")) { // a coal tit's: behind the cap, on the back of the head and the hind neck
         QPainterPath patch;
-        patch.addEllipse(s.headCentre + QPointF(-r * 0.86, r * 0.05), r * 0.34, r * 0.46);
+        patch.addEllipse(s.headCentre + QPointF(-r * 0.94, -r * 0.34), r * 0.26, r * 0.32);
         FillShaded(painter, patch, marks.colour("napepatch", {}));
     }
     if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
