@@ -5,6 +5,7 @@
 #include "PicturePath.h"
 #include "PictureSet.h"
 #include "Plate.h"
+#include "PlateProbe.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -69,55 +70,11 @@ void WriteDataFiles(const QString &folder, const std::vector<ListedBird> &birds)
     }
 }
 
-// The entry of the sample file named name.
-BirdMarks SampleBird(const std::string &name)
-{
-    for (const BirdMarks &bird : ReadMarksFile(DataDir + "/birds.marks"))
-        if (bird.name == name)
-            return bird;
-    throw std::runtime_error(name + " is not in the sample file");
-}
-
-BirdMarks OneBird(const std::string &text)
-{
-    return ParseMarks("Vogel\n" + text + "\n", "t.marks").front();
-}
-
-// The bird in one colour the backgrounds never show, so that its pixels can be counted.
-BirdMarks Silhouette(BirdMarks bird)
-{
-    const QColor magenta(255, 0, 255);
-    for (auto &[part, colour] : bird.colours)
-        colour = magenta;
-    for (const char *part : {"back", "crown", "bill", "legs", "eye", "primaries", "tail"})
-        bird.colours[part] = magenta;
-    return bird;
-}
-
-bool IsMagenta(QRgb p)
-{
-    return qRed(p) > 110 && qBlue(p) > 110 && qGreen(p) < 90 && std::abs(qRed(p) - qBlue(p)) < 40;
-}
-
-bool IsPureBlue(QRgb p)
-{
-    return qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 90;
-}
-
 // The bark brown of the branch a perched bird sits on.
 bool IsBranch(QRgb p)
 {
     return qRed(p) > 60 && qRed(p) < 140 && qRed(p) - qGreen(p) > 15 && qGreen(p) - qBlue(p) > 12 &&
            qBlue(p) < 80;
-}
-
-int Count(const QImage &image, bool (*matches)(QRgb))
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += matches(image.pixel(x, y));
-    return count;
 }
 
 // How often the pattern starts or ends going across (along x) and going down (along y).
@@ -280,7 +237,7 @@ private slots:
         QVERIFY(Count(flying, IsMagenta) > 1000);
     }
 
-    // Each bill shape, posture, tail and crest shape draws a bird of its own.
+    // Each bill shape, posture, tail, crest and head shape and each setting draws a picture of its own.
     void everyShapeDrawsItsOwnBird_data()
     {
         QTest::addColumn<QString>("key");
@@ -292,7 +249,11 @@ private slots:
                                                              "flight",  "swimming", "upright"};
         QTest::newRow("tailshape") << "tailshape"
                                    << QStringList{"square", "forked", "pointed", "rounded", "wedge"};
-        QTest::newRow("crestshape") << "crestshape" << QStringList{"swept", "short", "spike", "tuft", "fan"};
+        QTest::newRow("crestshape") << "crestshape"
+                                    << QStringList{"swept", "short", "spike", "tuft", "fan", "round"};
+        QTest::newRow("headshape") << "headshape" << QStringList{"round", "flat"};
+        QTest::newRow("setting") << "setting" << QStringList{"branch", "trunk", "water", "ground",
+                                                             "meadow", "sky",   "reeds", "rock"};
     }
 
     void everyShapeDrawsItsOwnBird()

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -21,7 +22,6 @@ class BirdMarksTest : public QObject
 {
     Q_OBJECT
 
-private slots:
 private slots:
     void readsAnEntry()
     {
@@ -41,6 +41,7 @@ private slots:
     {
         const BirdMarks bird = OneBird("  length=12.5 plan=songbird billshape=decurved posture=clinging\n"
                                        "  tailshape=wedge crestshape=fan billsize=1.3 headsize=0.9\n"
+                                       "  wingsize=1.2 headshape=flat\n"
                                        "  brow=#fff flankbars=#123456 backstreaks=#000");
         QCOMPARE(bird.length, 12.5);
         QCOMPARE(bird.bill, BillShape::Decurved);
@@ -49,6 +50,8 @@ private slots:
         QCOMPARE(bird.crest, CrestShape::Fan);
         QCOMPARE(bird.billSize, 1.3);
         QCOMPARE(bird.headSize, 0.9);
+        QCOMPARE(bird.wingSize, 1.2);
+        QCOMPARE(bird.head, HeadShape::Flat);
         QCOMPARE(bird.colour("flankbars", {}), QColor(0x12, 0x34, 0x56));
         QVERIFY(bird.has("brow") && bird.has("backstreaks"));
         const BirdMarks plain = OneBird("  plan=crow");
@@ -56,6 +59,8 @@ private slots:
         QCOMPARE(plain.bill, BillShape::Plan);
         QCOMPARE(plain.posture, Posture::Plan);
         QCOMPARE(plain.tail, TailShape::Plan);
+        QCOMPARE(plain.head, HeadShape::Round);
+        QCOMPARE(plain.wingSize, 1.0);
     }
 
     void rejectsFaults_data()
@@ -105,6 +110,10 @@ private slots:
                                           << "t.marks:3: length=2 is not between 5 and 300 cm";
         QTest::newRow("bill_size_too_large") << head + "  billsize=3\n"
                                              << "t.marks:3: billsize=3 is not between 0.5 and 2";
+        QTest::newRow("wing_size_too_small") << head + "  wingsize=0.2\n"
+                                             << "t.marks:3: wingsize=0.2 is not between 0.5 and 2";
+        QTest::newRow("unknown_head_shape") << head + "  headshape=square\n"
+                                            << "t.marks:3: unknown head shape \"square\"";
         QTest::newRow("head_size_negative") << head + "  headsize=-1\n"
                                             << "t.marks:3: malformed number \"-1\" for headsize";
         QTest::newRow("old_pattern_key") << head + "  streaks=#000\n"
@@ -131,12 +140,30 @@ private slots:
         for (std::string line; std::getline(file, line) && (line.empty() || line.front() == '#');)
             head += QString::fromStdString(line) + "\n";
         for (const char *key : {"length=", "plan=", "setting=", "billshape=", "billsize=", "headsize=",
-                                "posture=", "tailshape=", "crestshape="})
+                                "wingsize=", "posture=", "tailshape=", "crestshape=", "headshape="})
             QVERIFY2(head.contains(key), key);
         // A colour key stands as a word of its own, maybe followed by its explanation in brackets.
         for (const std::string &key : MarkKeys())
             QVERIFY2(head.contains(QRegularExpression("[ (]" + QString::fromStdString(key) + "[ (\n]")),
                      key.c_str());
+    }
+
+    // One plumage per bird, not the marks of winter and breeding mixed: a starling's yellow bill is its
+    // breeding dress, which has lost the bold white breast spots of winter; a brambling's black head
+    // is its breeding dress, with a black bill instead of winter's yellow one.
+    void eachSampleBirdWearsOnePlumage()
+    {
+        const auto find = [](const std::string &name) {
+            for (const BirdMarks &bird : ReadMarksFile(DataDir + "/birds.marks"))
+                if (bird.name == name)
+                    return bird;
+            throw std::runtime_error(name + " is missing");
+        };
+        const BirdMarks starling = find("Star"), brambling = find("Bergfink");
+        QVERIFY(starling.colour("bill", {}).hsvHue() > 35 && starling.colour("bill", {}).hsvHue() < 65);
+        QVERIFY(!starling.has("breastspots") && !starling.has("flankspots"));
+        QVERIFY(brambling.colour("crown", {}).lightness() < 40);
+        QVERIFY(brambling.colour("bill", {}).lightness() < 60 && !brambling.has("backspots"));
     }
 
     void everySampleBirdHasALength()

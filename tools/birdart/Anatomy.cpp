@@ -131,6 +131,7 @@ Anatomy Toucan()
 {
     Anatomy a = Parrot();
     a.tilt = 40, a.headRadius = 27, a.billLength = 86, a.billDepth = 34, a.billHook = 0.3, a.billDroop = 8;
+    a.billTipFrom = 0.72;
     a.tailShape = TailShape::Square, a.tailLength = 70;
     return a;
 }

@@ -10,12 +10,14 @@ struct Anatomy
     double headRadius = 24;
     double neckLength = 0, neckAngle = 55, neckWidth = 0, neckBend = 0; // bend > 0 arches the neck forward
     double billLength = 14, billDepth = 8, billHook = 0, billDroop = 0, billCurve = 0;
-    double billDecurve = 0; // > 0 bends the whole bill down along its length, as a curlew's
+    double billDecurve = 0;   // > 0 bends the whole bill down along its length, as a curlew's
+    double billTipFrom = 0.8; // share of the bill's length where a tip of its own colour begins
     bool flatBill = false;
     bool crossedBill = false; // a crossbill's: the tips cross
     bool casque = false;      // a hornbill's: a horn on top of the bill
     double tailLength = 44, tailWidth = 18, tailDroop = 12;
     TailShape tailShape = TailShape::Square;
+    bool streamers = false; // a quetzal's: two plumes hanging far below the perch, beyond the length
     double wingLength = 82;
     double legLength = 24, legWidth = 3.5;
     double eyeSize = 0.2;  // radius as a share of the head's

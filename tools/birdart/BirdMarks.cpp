@@ -109,10 +109,14 @@ private:
             bird.tail = lookUp(TailShapeNames(), value, "tail shape");
         else if (key == "crestshape")
             bird.crest = lookUp(CrestShapeNames(), value, "crest shape");
+        else if (key == "headshape")
+            bird.head = lookUp(HeadShapeNames(), value, "head shape");
         else if (key == "length")
             bird.length = number(key, value, 5, 300, "cm");
         else if (key == "billsize")
             bird.billSize = number(key, value, 0.5, 2, "times the plan's");
+        else if (key == "wingsize")
+            bird.wingSize = number(key, value, 0.5, 2, "times the plan's");
         else if (key == "headsize")
             bird.headSize = number(key, value, 0.5, 2, "times the plan's");
         else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
@@ -174,15 +178,17 @@ QColor BirdMarks::first(std::initializer_list<const char *> parts) const
 const std::vector<std::string> &MarkKeys()
 {
     static const std::vector<std::string> keys{
-        "crown",       "crownstripe", "sheen",        "brow",       "face",       "mask",
-        "cheek",       "earpatch",    "moustache",    "bridle",     "eyering",    "throat",
-        "bib",         "hackles",     "neck",         "neckpatch",  "neckstripe", "collar",
-        "ruff",        "breast",      "breastband",   "stripe",     "belly",      "flank",
-        "flankline",   "rump",        "undertail",    "back",       "wings",      "bar",
-        "patch",       "wingband",    "primaries",    "tail",       "tailside",   "tailband",
-        "bill",        "billbase",    "knob",         "legs",       "eye",        "breaststreaks",
-        "breastspots", "breastbars",  "flankstreaks", "flankspots", "flankbars",  "backstreaks",
-        "backspots",   "backbars",    "crest",        "crestedge",  "longtail",   "forktail"};
+        "crown",        "crownstripe", "sheen",       "brow",          "face",        "mask",
+        "cheek",        "earpatch",    "moustache",   "bridle",        "eyering",     "throat",
+        "bib",          "hackles",     "neck",        "napepatch",     "neckpatch",   "neckstripe",
+        "collar",       "ruff",        "breast",      "breastband",    "stripe",      "belly",
+        "flank",        "flankline",   "rump",        "undertail",     "back",        "wings",
+        "bar",          "patch",       "wingband",    "wingedges",     "primaries",   "tail",
+        "tailside",     "tailcorners", "tailband",    "bill",          "billbase",    "billtip",
+        "knob",         "legs",        "eye",         "breaststreaks", "breastspots", "breastbars",
+        "flankstreaks", "flankspots",  "flankbars",   "backstreaks",   "backspots",   "backbars",
+        "breastarrows", "breastblots", "flankarrows", "flankblots",    "backarrows",  "backblots",
+        "crest",        "crestedge",   "longtail",    "forktail",      "streamers",   "train"};
     return keys;
 }
 

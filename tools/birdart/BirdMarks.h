@@ -45,7 +45,7 @@ enum class BodyPlan {
 };
 
 // What the bird stands on and what lies behind it.
-enum class Setting { Branch, Trunk, Water, Ground, Sky, Reeds, Meadow };
+enum class Setting { Branch, Trunk, Water, Ground, Sky, Reeds, Meadow, Rock };
 
 // The shape of a bill as field guides name it; Plan keeps the body plan's own.
 enum class BillShape {
@@ -68,9 +68,12 @@ enum class Posture { Plan, Perched, Clinging, HeadDown, Flight, Swimming, Standi
 // How the end of a tail is cut; Plan keeps the body plan's own.
 enum class TailShape { Plan, Square, Forked, Pointed, Rounded, Wedge };
 
-// How crest feathers stand: swept back, short and raised, a spike, a tuft hanging from the nape, a fan, or
-// an owl's broad ear tufts.
-enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad };
+// How crest feathers stand: swept back, short and raised, a spike, a tuft hanging from the nape, a fan, an
+// owl's broad ear tufts, or a rounded helmet over crown and bill base.
+enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad, Round };
+
+// The head's profile: round, or a flat forehead sloping straight into the bill, as a reed warbler's.
+enum class HeadShape { Round, Flat };
 
 // A field description that cannot be read; what() names file and line.
 class MarksError : public std::runtime_error
@@ -91,7 +94,9 @@ struct BirdMarks
     Posture posture = Posture::Plan;
     TailShape tail = TailShape::Plan;
     CrestShape crest = CrestShape::Swept;
+    HeadShape head = HeadShape::Round;
     double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
+    double wingSize = 1;               // factor on the plan's wing length: how far the wing tip reaches
     std::map<std::string, QColor> colours;
 
     // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.

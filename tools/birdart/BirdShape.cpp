@@ -52,7 +52,7 @@ QPointF OuterTip(const Anatomy &a)
     case TailShape::Pointed:
         return {t, w * 0.3};
     case TailShape::Wedge:
-        return {t * 0.7, w * 1.5};
+        return {t * 0.45, w * 1.25};
     default:
         return {t, w * 1.2};
     }
@@ -76,10 +76,10 @@ QPainterPath Tail(const Anatomy &a)
     case TailShape::Rounded:
         path.quadTo(t * 1.25, 0, t, tip);
         break;
-    case TailShape::Wedge:
-        path.lineTo(t * 0.9, -w * 0.8);
-        path.lineTo(t * 1.04, 0);
-        path.lineTo(t * 0.9, w * 0.8);
+    case TailShape::Wedge: // each feather shorter than the next towards the middle: a pointed wedge
+        path.lineTo(t * 0.8, -w * 0.6);
+        path.lineTo(t * 1.15, 0);
+        path.lineTo(t * 0.8, w * 0.6);
         break;
     case TailShape::Square:
     case TailShape::Plan:
@@ -154,31 +154,54 @@ void CrossedBill(double l, double d, QPainterPath &upper, QPainterPath &lower)
     lower.closeSubpath();
 }
 
-// The bill in its own frame: x runs from the base to the tip, the upper edge at negative y.
-void Bill(const Anatomy &a, QPainterPath &upper, QPainterPath &lower, QPainterPath &casque)
+// The parts of a bill in its own frame: x runs from the base to the tip, the upper edge at negative y.
+struct BillParts
+{
+    QPainterPath upper, lower, casque;
+    QPainterPath tip;  // both mandibles beyond the anatomy's billTipFrom, for a tip of its own colour
+    QPainterPath knob; // a swan's knob on the ridge at the base
+};
+
+BillParts Bill(const Anatomy &a)
 {
     const double l = a.billLength, d = a.billDepth / 2, hook = a.billHook * d;
+    BillParts bill;
+    QPainterPath &upper = bill.upper, &lower = bill.lower, &casque = bill.casque;
     if (a.crossedBill) {
         CrossedBill(l, d, upper, lower);
-        return;
+        return bill;
     }
     if (a.flatBill) {
+        // A waterfowl's: high at the forehead, a gently hollow ridge, then broad to a rounded tip.
         upper = QPainterPath(QPointF(0, -d * 1.2));
-        upper.cubicTo(l * 0.4, -d * 0.6, l * 0.9, -d * 0.6, l, -d * 0.1);
-        upper.cubicTo(l * 1.02, d * 0.5, l * 0.7, d * 0.5, l * 0.5, d * 0.35);
-        upper.lineTo(0, d * 0.6);
+        upper.cubicTo(l * 0.3, -d * 0.45, l * 0.6, -d * 0.4, l * 0.86, -d * 0.4);
+        upper.cubicTo(l * 1.02, -d * 0.4, l * 1.04, d * 0.2, l * 0.94, d * 0.4);
+        upper.cubicTo(l * 0.86, d * 0.5, l * 0.6, d * 0.42, l * 0.3, d * 0.42);
+        upper.lineTo(0, d * 0.5);
+    } else if (a.billCurve > 0) {
+        // A flamingo's: deep all along, the lower mandible the bigger one, the tip blunt.
+        upper = QPainterPath(QPointF(0, -d));
+        upper.cubicTo(l * 0.5, -d * 1.05, l * 0.9, -d * 0.6, l * 0.98, -d * 0.2);
+        upper.quadTo(l * 1.02, d * 0.2, l * 0.92, d * 0.25);
+        upper.lineTo(0, d * 0.05);
     } else {
         upper = QPainterPath(QPointF(0, -d));
         upper.cubicTo(l * 0.5, -d * (0.9 + a.billHook * 0.3), l * 0.9 - hook * 0.3, -d * 0.3 - hook * 0.6, l,
                       hook * 1.3);
-        upper.cubicTo(l * 0.9, d * 0.1, l * 0.7, d * 0.25, l * 0.4, d * 0.3);
+        upper.cubicTo(l * 0.92, d * 0.1 + hook * 0.75, l * 0.7, d * 0.25, l * 0.4, d * 0.3);
         upper.lineTo(0, d * 0.3);
     }
     upper.closeSubpath();
     const double lowerLength = l * (a.billHook > 0.5 ? 0.7 : 0.95);
     lower = QPainterPath(QPointF(0, d * 0.25));
-    lower.cubicTo(lowerLength * 0.5, d * 0.35, lowerLength * 0.9, d * 0.15, lowerLength, d * 0.05);
-    lower.cubicTo(lowerLength * 0.7, d * 0.7, lowerLength * 0.3, d * 1.0, 0, d);
+    if (a.billCurve > 0) {
+        lower.lineTo(l * 0.92, d * 0.25);
+        lower.quadTo(l * 0.98, d * 0.9, l * 0.8, d * 1.0);
+        lower.cubicTo(l * 0.6, d * 1.3, l * 0.3, d * 1.35, 0, d * 1.1);
+    } else {
+        lower.cubicTo(lowerLength * 0.5, d * 0.35, lowerLength * 0.9, d * 0.15, lowerLength, d * 0.05);
+        lower.cubicTo(lowerLength * 0.7, d * 0.7, lowerLength * 0.3, d * 1.0, 0, d);
+    }
     lower.closeSubpath();
     if (a.casque) { // rides on the upper mandible's ridge, curling up at its front end
         casque = QPainterPath(QPointF(-d * 0.3, -d * 0.9));
@@ -188,12 +211,37 @@ void Bill(const Anatomy &a, QPainterPath &upper, QPainterPath &lower, QPainterPa
         casque.lineTo(-d * 0.3, -d * 0.6);
         casque.closeSubpath();
     }
-    for (QPainterPath *part : {&upper, &lower, &casque}) {
+    QPainterPath beyond;
+    beyond.addRect(QRectF(QPointF(l * a.billTipFrom, -d * 4), QPointF(l * 2, d * 4)));
+    bill.tip = upper.united(lower).intersected(beyond);
+    bill.knob.addEllipse(QPointF(l * 0.05, -d * 1.25), l * 0.14, d * 0.7);
+    for (QPainterPath *part : {&upper, &lower, &casque, &bill.tip, &bill.knob}) {
         if (a.billCurve > 0) // a flamingo's bill bends down in its middle
-            BendDown(*part, l, 0.45, 0.85 * a.billCurve, 0.55);
+            BendDown(*part, l, 0.45, 0.85 * a.billCurve, 0.8);
         if (a.billDecurve > 0)
             Decurve(*part, l, a.billDecurve);
     }
+    return bill;
+}
+
+// Two long plumes from the rump, along the tail and on beyond it, falling away far below the perch.
+QPainterPath Streamers(const Anatomy &a, QPointF root, QPointF tip)
+{
+    const double reach = a.bodyLength * 2.2;
+    const QPointF along = (tip - root) / QLineF(root, tip).length();
+    QPainterPath plumes;
+    for (int i = 0; i < 2; ++i) {
+        const double share = 1 - 0.18 * i;
+        const QPointF end =
+            root + along * reach * 0.55 * share + QPointF(reach * 0.12 * i, reach * 0.8 * share);
+        QPainterPath centre(root);
+        centre.cubicTo(root + along * reach * 0.4, end + QPointF(0, -reach * 0.45), end);
+        QPainterPathStroker stroker;
+        stroker.setWidth(a.tailWidth * (0.42 - 0.08 * i));
+        stroker.setCapStyle(Qt::RoundCap);
+        plumes.addPath(stroker.createStroke(centre));
+    }
+    return plumes.simplified();
 }
 
 QPainterPath Neck(QPointF from, QPointF to, double width, double bend)
@@ -237,6 +285,8 @@ BirdShape ShapeOf(const Anatomy &a)
     s.tailEdges = tailFrame.map(TailEdges(a));
     s.tailRoot = tailFrame.map(QPointF(0, 0));
     s.tailTip = tailFrame.map(QPointF(a.tailLength, 0));
+    if (a.streamers)
+        s.streamers = Streamers(a, s.tailRoot, s.tailTip);
 
     s.neckBase = s.bodyFrame.map(QPointF(l * 0.62, -h * 0.45));
     s.headRadius = a.headRadius;
@@ -246,12 +296,13 @@ BirdShape ShapeOf(const Anatomy &a)
     s.eyeRadius = a.headRadius * a.eyeSize;
     s.eye = s.headCentre + QPointF(a.headRadius * 0.32, -a.headRadius * 0.18);
     s.billBase = s.headCentre + QPointF(a.headRadius * 0.82, a.headRadius * 0.08);
-    QPainterPath upper, lower, casque;
-    Bill(a, upper, lower, casque);
+    const BillParts bill = Bill(a);
     const QTransform billFrame = QTransform().translate(s.billBase.x(), s.billBase.y()).rotate(a.billDroop);
-    s.bill = billFrame.map(upper);
-    s.lowerBill = billFrame.map(lower);
-    s.casque = billFrame.map(casque);
+    s.bill = billFrame.map(bill.upper);
+    s.lowerBill = billFrame.map(bill.lower);
+    s.casque = billFrame.map(bill.casque);
+    s.billTip = billFrame.map(bill.tip);
+    s.knob = billFrame.map(bill.knob);
 
     // A penguin stands on the lower end of its body, not on its belly.
     s.hips = s.bodyFrame.map(a.flipper ? QPointF(-l * 0.7, h * 0.3) : QPointF(-l * 0.05, h * 0.8));
@@ -262,6 +313,7 @@ BirdShape ShapeOf(const Anatomy &a)
     QPainterPath all =
         s.body.united(s.tail).united(s.wing).united(s.farWing).united(s.bill).united(s.lowerBill);
     all.addPath(s.casque);
+    all.addPath(s.streamers);
     all.addEllipse(s.headCentre, a.headRadius, a.headRadius);
     all.addPath(s.neck);
     QRectF bounds = all.boundingRect();

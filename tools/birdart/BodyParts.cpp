@@ -17,6 +17,34 @@ QPainterPath Band(QPointF p, QPointF q, double from, double to, double reach)
     return band;
 }
 
+// A peacock's eye-spots over its train, in rows that widen with it, largest at its end.
+void PaintEyeSpots(QPainter &painter, const BirdShape &shape)
+{
+    const QPointF along = shape.tailTip - shape.tailRoot;
+    const double length = QLineF(shape.tailRoot, shape.tailTip).length();
+    const QPointF across = QPointF(-along.y(), along.x()) / length;
+    const double angle = -QLineF(shape.tailRoot, shape.tailTip).angle();
+    for (int row = 0; row < 6; ++row) {
+        const double at = 0.3 + 0.14 * row, size = length * (0.035 + 0.008 * row);
+        for (int column = -row / 2 - 1; column <= row / 2 + 1; ++column) {
+            const QPointF centre =
+                shape.tailRoot + along * at + across * (column + (row % 2) * 0.5) * size * 2.4;
+            painter.save();
+            painter.translate(centre);
+            painter.rotate(angle);
+            for (const auto &[scale, colour] : {std::pair{1.0, QColor("#c8a040")},
+                                                {0.72, QColor("#2a9a7a")},
+                                                {0.5, QColor("#8a5a20")},
+                                                {0.36, QColor("#1a2a90")}}) {
+                QPainterPath ring;
+                ring.addEllipse(QPointF(), size * scale * 1.25, size * scale);
+                painter.fillPath(ring, colour);
+            }
+            painter.restore();
+        }
+    }
+}
+
 } // namespace
 
 void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
@@ -24,12 +52,27 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     FillShaded(painter, shape.tail, colours.tail);
     painter.save();
     painter.setClipPath(shape.tail);
+    if (marks.has("train"))
+        PaintEyeSpots(painter, shape);
     if (marks.has("tailside"))
         painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), 5));
+    if (marks.has("tailcorners")) { // the tips of the outer feathers, as a mistle thrush's white corners
+        const double width = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length();
+        for (int end : {1, 3}) {
+            QPainterPath corner;
+            corner.addEllipse(shape.tailEdges.elementAt(end), width * 0.5, width * 0.5);
+            painter.fillPath(corner, marks.colour("tailcorners", {}));
+        }
+    }
     if (marks.has("tailband"))
         painter.fillPath(Band(shape.tailRoot, shape.tailTip, 0.8, 0.94, 200), marks.colour("tailband", {}));
     painter.restore();
     Outline(painter, shape.tail, colours.tail);
+    if (!shape.streamers.isEmpty()) {
+        const QColor plumes = marks.colour("streamers", {});
+        FillShaded(painter, shape.streamers, plumes);
+        Outline(painter, shape.streamers, plumes);
+    }
 }
 
 void PaintLegs(QPainter &painter, const BirdShape &shape, const Anatomy &anatomy, const Palette &colours)
@@ -76,11 +119,29 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             shape.underparts.intersected(
                 Band(front, rear, 0.0, 0.6, 400).intersected(Band(shape.hips, shape.neckBase, -2, 2, 7))),
             marks.colour("stripe", {}));
+    if (marks.has("breastband")) { // across the upper breast, following the round of the throat above it
+        const double r = shape.headRadius;
+        QPainterPath band;
+        // Round the head where it sits on the body, round the neck's base where a long neck lifts it away.
+        const bool neck = !shape.neck.isEmpty();
+        band.addEllipse(neck ? shape.neckBase : shape.headCentre, r * (neck ? 1.1 : 1.38),
+                        r * (neck ? 1.1 : 1.38));
+        painter.save();
+        painter.setClipPath(shape.underparts, Qt::IntersectClip);
+        painter.strokePath(band, QPen(marks.colour("breastband", {}), r * 0.44));
+        painter.restore();
+    }
     const double axis = shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle();
     const QPainterPath breast = shape.underparts.intersected(Band(front, rear, -0.5, 0.55, 400));
     PaintPatterns(painter, breast, marks, "breast", axis);
     PaintPatterns(painter, shape.underparts.subtracted(breast), marks, "flank", axis);
     PaintPatterns(painter, shape.body.subtracted(shape.underparts), marks, "back", axis);
+    if (!shape.farWing.isEmpty() && marks.has("rump")) { // the wings lifted in flight bare the rump above
+        const double l = body.width() / 2, h = body.height() / 2;
+        QPainterPath rump;
+        rump.addEllipse(QPointF(-l * 0.64, -h * 0.6), l * 0.3, h * 0.36);
+        painter.fillPath(shape.bodyFrame.map(rump), colours.rump);
+    }
     ShadeVolume(painter, shape.body);
     painter.restore();
     Outline(painter, shape.body, colours.back);
@@ -110,6 +171,20 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         const QColor bar = marks.colour("bar", {});
         painter.fillPath(Band(shoulder, tip, 0.2, 0.235, 100), bar);
         painter.fillPath(Band(shoulder, tip, 0.34, 0.38, 100), bar);
+    }
+    if (marks.has("wingedges")) { // fringes along the tertials and secondaries, in the wing's rear half
+        const QPointF along = tip - shoulder;
+        QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+        if (across.y() < 0) // towards the wing's lower edge, below the line from shoulder to tip
+            across = -across;
+        const double width = box.height();
+        for (int i = 0; i < 4; ++i) {
+            const QPointF from = shoulder + along * (0.1 + 0.03 * i) + across * width * (0.12 + 0.1 * i);
+            QPainterPath edge(from);
+            edge.lineTo(from + along * (0.5 - 0.05 * i));
+            painter.strokePath(
+                edge, QPen(marks.colour("wingedges", {}), width * 0.07, Qt::SolidLine, Qt::RoundCap));
+        }
     }
     if (marks.has("wingband"))
         painter.fillPath(Band(shoulder, tip, 0.1, 0.2, 100), marks.colour("wingband", {}));

@@ -58,6 +58,12 @@ std::vector<QPainterPath> CrestFeathers(const BirdShape &s, CrestShape crest)
         for (int i = 0; i < 7; ++i)
             feathers.push_back(Feather(OnHead(s, 60 + 16 * i, 0.75), OnHead(s, 70 + 16 * i, 2.1), r * 0.4));
         break;
+    case CrestShape::Round: // a quetzal's: a rounded helmet from the bill's base, hiding half of it, to the
+                            // nape
+        for (int i = 0; i < 9; ++i)
+            feathers.push_back(
+                Feather(OnHead(s, 10 + 16 * i, 0.55), OnHead(s, 2 + 17 * i, 1.3 - 0.02 * i), r * 0.55));
+        break;
     }
     return feathers;
 }

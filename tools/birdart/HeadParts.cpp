@@ -45,25 +45,23 @@ void PaintCrest(QPainter &painter, const BirdShape &s, const BirdMarks &marks)
 void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &marks)
 {
     const double r = s.headRadius;
-    const QRectF head(s.headCentre - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    if (marks.has("breastband")) { // a narrow band across the upper breast, below the throat
-        QPainterPath band;
-        band.arcMoveTo(head.adjusted(-r * 0.08, -r * 0.08, r * 0.08, r * 0.08), 275);
-        band.arcTo(head.adjusted(-r * 0.08, -r * 0.08, r * 0.08, r * 0.08), 275, 75);
-        painter.strokePath(band, QPen(marks.colour("breastband", {}), r * 0.2, Qt::SolidLine, Qt::FlatCap));
-    }
     if (marks.has("neckpatch")) { // on the side of the neck, where head and body meet
         QPainterPath patch;
-        patch.addEllipse(s.headCentre + QPointF(-r * 0.45, r * 0.92), r * 0.48, r * 0.3);
+        patch.addEllipse(s.headCentre + QPointF(-r * 0.45, r * 0.9), r * 0.56, r * 0.36);
         FillShaded(painter, patch, marks.colour("neckpatch", {}));
+    }
+    if (marks.has("napepatch")) { // a coal tit's: behind the cap, on the back of the head and the hind neck
+        QPainterPath patch;
+        patch.addEllipse(s.headCentre + QPointF(-r * 0.94, -r * 0.34), r * 0.26, r * 0.32);
+        FillShaded(painter, patch, marks.colour("napepatch", {}));
     }
     if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
         QPainterPath hackles;
-        for (int i = 0; i < 5; ++i) {
-            const QPointF root = s.billBase + QPointF(-r * (0.25 + 0.22 * i), r * (0.45 + 0.1 * i));
-            hackles.moveTo(root + QPointF(r * 0.14, 0));
-            hackles.lineTo(root + QPointF(-r * 0.05, r * (0.75 - 0.06 * i)));
-            hackles.lineTo(root + QPointF(-r * 0.2, 0));
+        for (int i = 0; i < 6; ++i) {
+            const QPointF root = s.billBase + QPointF(-r * (0.1 + 0.2 * i), r * (0.3 + 0.12 * i));
+            hackles.moveTo(root + QPointF(r * 0.18, 0));
+            hackles.lineTo(root + QPointF(-r * 0.08, r * (1.05 - 0.08 * i)));
+            hackles.lineTo(root + QPointF(-r * 0.24, 0));
             hackles.closeSubpath();
         }
         painter.fillPath(hackles, marks.colour("hackles", {}));
@@ -97,12 +95,10 @@ void PaintBill(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     FillShaded(painter, s.bill, colours.bill);
     Outline(painter, s.bill, colours.bill);
     Outline(painter, s.lowerBill, colours.bill);
-    if (marks.has("knob") && s.casque.isEmpty()) { // a swan's knob, on top of the bill's base
-        const double r = s.headRadius;
-        QPainterPath knob;
-        knob.addEllipse(s.billBase + QPointF(r * 0.12, -r * 0.42), r * 0.34, r * 0.3);
-        FillShaded(painter, knob, marks.colour("knob", {}));
-    }
+    if (marks.has("billtip")) // a duck's nail, a flamingo's or a toucan's dark tip
+        FillShaded(painter, s.billTip, marks.colour("billtip", {}));
+    if (marks.has("knob") && s.casque.isEmpty()) // a swan's knob, on top of the bill's base
+        FillShaded(painter, s.knob, marks.colour("knob", {}));
 }
 
 } // namespace
@@ -142,9 +138,25 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     }
     if (marks.has("ruff"))
         PaintRuff(painter, s, marks.colour("ruff", {}));
-    if (marks.has("crest"))
+    const bool helmet =
+        marks.crest == CrestShape::Round; // covers the bill's base, so it comes after the bill
+    if (marks.has("crest") && !helmet)
         PaintCrest(painter, s, marks);
-    const QPainterPath head = Circle(s.headCentre, r, r);
+    QPainterPath head = Circle(s.headCentre, r, r);
+    if (marks.head == HeadShape::Flat) { // the forehead runs straight from the crown to the bill's ridge
+        const QPointF ridge = s.bill.elementAt(0), crown = s.headCentre + QPointF(-r * 0.57, -r * 0.82);
+        QPainterPath above(ridge);
+        above.lineTo(crown);
+        above.lineTo(crown + QPointF(0, -r));
+        above.lineTo(ridge + QPointF(r * 3, -r * 3));
+        above.lineTo(ridge + QPointF(r * 3, 0));
+        above.closeSubpath();
+        QPainterPath slope(ridge);
+        slope.lineTo(crown);
+        slope.lineTo(s.headCentre);
+        slope.closeSubpath();
+        head = head.subtracted(above).united(slope);
+    }
     painter.save();
     painter.fillPath(head, colours.face);
     painter.setClipPath(head);
@@ -180,13 +192,18 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         painter.strokePath(edge,
                            QPen(marks.colour("crownstripe", {}), r * 0.24, Qt::SolidLine, Qt::RoundCap));
     }
-    if (marks.has("sheen")) { // a glossy cap catches the light
-        QPainterPath gloss;
-        gloss.arcMoveTo(QRectF(s.headCentre - QPointF(r, r) * 0.78, QSizeF(2 * r, 2 * r) * 0.78), 60);
-        gloss.arcTo(QRectF(s.headCentre - QPointF(r, r) * 0.78, QSizeF(2 * r, 2 * r) * 0.78), 60, 70);
+    if (marks.has("sheen")) { // a glossy cap catches the light in a bright spot fading into it
+        const QPointF at = s.headCentre + QPointF(-r * 0.1, -r * 0.62);
+        QRadialGradient gloss(at, r * 0.55);
         QColor light = marks.colour("sheen", {});
-        light.setAlpha(170);
-        painter.strokePath(gloss, QPen(light, r * 0.12, Qt::SolidLine, Qt::RoundCap));
+        light.setAlpha(200);
+        gloss.setColorAt(0, light);
+        light.setAlpha(0);
+        gloss.setColorAt(1, light);
+        painter.save();
+        painter.setClipPath(cap, Qt::IntersectClip);
+        painter.fillPath(Circle(at, r * 0.55, r * 0.55), gloss);
+        painter.restore();
     }
     if (marks.has("brow")) { // the stripe above the eye
         QPainterPath brow(s.eye + QPointF(r * 0.45, -s.eyeRadius * 1.6));
@@ -226,6 +243,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     painter.restore();
     PaintOuterMarks(painter, s, marks);
     PaintBill(painter, s, marks, colours);
+    if (marks.has("crest") && helmet)
+        PaintCrest(painter, s, marks);
     if (marks.has("eyering"))
         painter.fillPath(Circle(s.eye, s.eyeRadius * 1.75, s.eyeRadius * 1.75), marks.colour("eyering", {}));
     PaintEye(painter, s.eye, s.eyeRadius, colours.eye);

@@ -41,7 +41,7 @@ const std::map<std::string_view, Setting> &SettingNames()
     static const std::map<std::string_view, Setting> names{
         {"branch", Setting::Branch}, {"trunk", Setting::Trunk}, {"water", Setting::Water},
         {"ground", Setting::Ground}, {"sky", Setting::Sky},     {"reeds", Setting::Reeds},
-        {"meadow", Setting::Meadow}};
+        {"meadow", Setting::Meadow}, {"rock", Setting::Rock}};
     return names;
 }
 
@@ -79,6 +79,14 @@ const std::map<std::string_view, CrestShape> &CrestShapeNames()
 {
     static const std::map<std::string_view, CrestShape> names{
         {"swept", CrestShape::Swept}, {"short", CrestShape::Short}, {"spike", CrestShape::Spike},
-        {"tuft", CrestShape::Tuft},   {"fan", CrestShape::Fan},     {"broad", CrestShape::Broad}};
+        {"tuft", CrestShape::Tuft},   {"fan", CrestShape::Fan},     {"broad", CrestShape::Broad},
+        {"round", CrestShape::Round}};
+    return names;
+}
+
+const std::map<std::string_view, HeadShape> &HeadShapeNames()
+{
+    static const std::map<std::string_view, HeadShape> names{{"round", HeadShape::Round},
+                                                             {"flat", HeadShape::Flat}};
     return names;
 }

@@ -19,3 +19,5 @@ const std::map<std::string_view, Posture> &PostureNames();
 const std::map<std::string_view, TailShape> &TailShapeNames();
 // The crest shapes by name.
 const std::map<std::string_view, CrestShape> &CrestShapeNames();
+// The head shapes by name.
+const std::map<std::string_view, HeadShape> &HeadShapeNames();

@@ -5,6 +5,8 @@ namespace {
 // Bill proportions by shape, relative to the head, so that one shape looks alike on a tit and a raven.
 void ShapeBill(Anatomy &a, BillShape shape)
 {
+    if (shape == BillShape::Plan) // the plan's own bill keeps its hook, droop, bend and flat tip
+        return;
     const double r = a.headRadius;
     a.billHook = 0, a.billDroop = 0, a.billCurve = 0, a.billDecurve = 0, a.flatBill = false;
     switch (shape) {
@@ -84,11 +86,13 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     anatomy.headRadius *= marks.headSize;
     ShapeBill(anatomy, marks.bill);
     anatomy.billLength *= marks.billSize;
+    anatomy.billDecurve *= marks.billSize; // a longer curved bill is also the more curved one
+    anatomy.wingLength *= marks.wingSize;
     Pose(anatomy, marks.posture);
     if (marks.tail != TailShape::Plan)
         anatomy.tailShape = marks.tail;
     if (anatomy.tailShape == TailShape::Wedge) // spread, or the wedge would not show from the side
-        anatomy.tailWidth *= 1.8, anatomy.tailDroop -= 8;
+        anatomy.tailWidth *= 1.6, anatomy.tailDroop -= 22;
     if (marks.has("forktail"))
         anatomy.tailShape = TailShape::Forked;
     if (marks.has("longtail")) {
@@ -97,6 +101,11 @@ Anatomy AnatomyFor(const BirdMarks &marks)
         if (anatomy.tailShape != TailShape::Forked)
             anatomy.tailShape = TailShape::Pointed;
     }
+    if (marks.has("train")) { // a peacock's train, trailing from the rump to the ground far behind it
+        anatomy.tailLength = anatomy.bodyLength * 1.5, anatomy.tailWidth = anatomy.bodyHeight * 0.55;
+        anatomy.tailDroop = 14, anatomy.tailShape = TailShape::Rounded;
+    }
+    anatomy.streamers = marks.has("streamers");
     return anatomy;
 }
 

@@ -14,7 +14,7 @@ Palette Palette::of(const BirdMarks &m)
     p.rump = m.colour("rump", p.belly);
     p.wings = m.colour("wings", p.back);
     p.primaries = m.colour("primaries", p.wings.darker(135));
-    p.tail = m.first({"longtail", "forktail", "tail"});
+    p.tail = m.first({"train", "longtail", "forktail", "tail"});
     if (!p.tail.isValid())
         p.tail = p.primaries;
     p.bill = m.colour("bill", QColor("#3a3530"));

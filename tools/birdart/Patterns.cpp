@@ -3,7 +3,7 @@
 
 const std::vector<std::string> &PatternKinds()
 {
-    static const std::vector<std::string> kinds{"streaks", "spots", "bars"};
+    static const std::vector<std::string> kinds{"streaks", "spots", "bars", "arrows", "blots"};
     return kinds;
 }
 
@@ -13,9 +13,10 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
     const QRectF box = area.boundingRect();
     painter.save();
     painter.setClipPath(area, Qt::IntersectClip);
-    // Bars lie close together across the body; streaks and spots sit apart in staggered rows.
-    const bool bars = kind == "bars";
-    const double step = bars ? 7 : 11;
+    // Bars lie close together across the body; arrows in tidy lines along it; streaks, spots and the
+    // bold blots sit apart in staggered rows.
+    const bool bars = kind == "bars", lines = bars || kind == "arrows";
+    const double step = bars ? 7 : kind == "arrows" ? 8 : kind == "blots" ? 13 : 11;
     const int columns = int(box.width() / step) + 4, rows = int(box.height() / step) + 4;
     const QPointF centre = box.center();
     for (int i = -columns / 2; i <= columns / 2; ++i)
@@ -24,7 +25,7 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
             // The grid turns with the body, so that streaks run along it and bars across it.
             painter.translate(centre);
             painter.rotate(-angle);
-            const double stagger = bars ? 0 : (j % 2) * 0.5, wobble = bars ? 0.08 : 0.3;
+            const double stagger = lines ? 0 : (j % 2) * 0.5, wobble = lines ? 0.08 : 0.3;
             painter.translate((i + stagger + Jitter(i + 50, j + 50) * wobble) * step,
                               (j + Jitter(j + 50, i + 50) * wobble) * step);
             QPainterPath mark;
@@ -36,6 +37,16 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
                 mark.quadTo(3.5, -2, 2.5, 0);
                 mark.quadTo(3.5, 2, -2.5, 2.6);
                 mark.closeSubpath();
+                painter.fillPath(mark, colour);
+            } else if (kind == "arrows") { // small arrowheads pointing to the head
+                mark.moveTo(2.4, 0);
+                mark.lineTo(-1.8, -2);
+                mark.lineTo(-0.8, 0);
+                mark.lineTo(-1.8, 2);
+                mark.closeSubpath();
+                painter.fillPath(mark, colour);
+            } else if (kind == "blots") { // bold round spots
+                mark.addEllipse(QPointF(0, 0), 3.3, 3.1);
                 painter.fillPath(mark, colour);
             } else if (bars) {
                 mark.moveTo(-step * 0.1, -step * 0.7);

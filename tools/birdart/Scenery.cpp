@@ -80,6 +80,28 @@ void Ground(QPainter &painter, const Stage &stage, QColor earth, QColor grass)
     painter.setPen(Qt::NoPen);
 }
 
+// A weathered boulder under the feet, broad enough for a large bird of prey to stand on.
+void Rock(QPainter &painter, const Stage &stage)
+{
+    const QSizeF &size = stage.size;
+    const double y = stage.groundY, middle = (stage.left + stage.right) / 2;
+    const double half = std::max((stage.right - stage.left) * 0.45, size.width() * 0.22);
+    QPainterPath rock(QPointF(middle - half * 1.3, size.height() + 2));
+    rock.cubicTo(middle - half * 1.2, y + 30, middle - half * 0.8, y - 4, middle - half * 0.2, y - 2);
+    rock.cubicTo(middle + half * 0.4, y - 6, middle + half * 1.1, y + 4, middle + half * 1.25, y + 40);
+    rock.lineTo(middle + half * 1.4, size.height() + 2);
+    rock.closeSubpath();
+    FillShaded(painter, rock, QColor("#8a8680"));
+    painter.setPen(QPen(QColor(60, 56, 52, 160), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 6; ++i) {
+        const QPointF at(middle + half * (Jitter(i, 20) * 1.8 - 0.9),
+                         y + 20 + Jitter(i, 21) * (size.height() - y));
+        painter.drawLine(at, at + QPointF(12 + 16 * Jitter(i, 22), 6 - 12 * Jitter(i, 23)));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.strokePath(rock, QPen(QColor("#4e4a46"), 1.5));
+}
+
 } // namespace
 
 void PaintBackdrop(QPainter &painter, const Stage &stage)
@@ -134,6 +156,10 @@ void PaintBackdrop(QPainter &painter, const Stage &stage)
     case Setting::Ground:
         Sky(painter, size, QColor("#cfdbe4"), QColor("#ece8dc"));
         Ground(painter, stage, QColor("#a08a68"), QColor("#8a8a50"));
+        break;
+    case Setting::Rock:
+        Sky(painter, size, QColor("#8fb6dc"), QColor("#e2ebf2"));
+        Rock(painter, stage);
         break;
     case Setting::Meadow:
         Sky(painter, size, QColor("#a9cbe8"), QColor("#e4eee0"));

@@ -6,7 +6,7 @@ Anatomy Duck()
 {
     Anatomy a;
     a.bodyLength = 170, a.bodyHeight = 76, a.tilt = 0, a.headRadius = 26, a.neckLength = 22, a.neckAngle = 72,
-    a.neckWidth = 38, a.billLength = 38, a.billDepth = 14, a.flatBill = true;
+    a.neckWidth = 38, a.billLength = 36, a.billDepth = 19, a.flatBill = true;
     a.tailLength = 30, a.tailShape = TailShape::Pointed, a.tailDroop = -16, a.wingLength = 118,
     a.swims = true;
     return a;
@@ -16,7 +16,7 @@ Anatomy Goose()
 {
     Anatomy a = Duck();
     a.bodyLength = 190, a.bodyHeight = 84, a.neckLength = 70, a.neckAngle = 76, a.neckWidth = 26;
-    a.billLength = 40, a.billDepth = 20, a.headRadius = 24;
+    a.billLength = 36, a.billDepth = 23, a.headRadius = 24;
     return a;
 }
 
@@ -24,7 +24,7 @@ Anatomy Swan()
 {
     Anatomy a = Duck();
     a.bodyLength = 220, a.bodyHeight = 90, a.neckLength = 120, a.neckAngle = 84, a.neckWidth = 24;
-    a.neckBend = 48, a.billLength = 50, a.billDepth = 18, a.headRadius = 22, a.billDroop = 34;
+    a.neckBend = 48, a.billLength = 46, a.billDepth = 22, a.headRadius = 22, a.billDroop = 34;
     a.wingLength = 150;
     return a;
 }
@@ -97,8 +97,8 @@ Anatomy Flamingo()
 {
     Anatomy a = Heron();
     a.bodyLength = 150, a.bodyHeight = 76, a.tilt = 10, a.neckLength = 140, a.neckBend = 40, a.neckAngle = 84;
-    a.neckWidth = 16, a.billLength = 42, a.billDepth = 18, a.billCurve = 1, a.billDroop = 50,
-    a.legLength = 170;
+    a.neckWidth = 16, a.billLength = 56, a.billDepth = 26, a.billCurve = 1, a.billDroop = 22,
+    a.billTipFrom = 0.5, a.legLength = 170;
     return a;
 }
 

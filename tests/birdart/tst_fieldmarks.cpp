@@ -1,0 +1,398 @@
+// The marks a field guide names first show on the sample birds' pictures, at the quiz's size, where the
+// guides put them and large enough to tell a bird from its look-alike.
+#include "Plate.h"
+#include "PlateProbe.h"
+
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// The pixels of the parts of name that parts names, painted magenta on its picture.
+std::vector<QPoint> PartPixels(const BirdMarks &bird, std::initializer_list<const char *> parts)
+{
+    return Pixels(PaintPlate(Tagged(bird, parts, Magenta)), IsMagenta);
+}
+
+std::vector<QPoint> PartPixels(const std::string &name, std::initializer_list<const char *> parts)
+{
+    return PartPixels(SampleBird(name), parts);
+}
+
+// Where the eye's iris lies on the picture of bird.
+QPointF EyeOf(const BirdMarks &bird)
+{
+    return Centroid(Pixels(PaintPlate(Tagged(bird, {"eye"}, Green)), IsPureGreen));
+}
+
+double Lightness(QRgb p)
+{
+    return QColor(p).lightness();
+}
+
+// The mean lightness that the real picture of bird shows at points.
+double MeanLightness(const BirdMarks &bird, const std::vector<QPoint> &points)
+{
+    const QImage picture = PaintPlate(bird);
+    double sum = 0;
+    for (const QPoint &p : points)
+        sum += Lightness(picture.pixel(p));
+    return points.empty() ? 0 : sum / double(points.size());
+}
+
+// How far the mean colour of points on picture lies from the mean colour of the pixels just around them.
+double Contrast(const QImage &picture, const std::vector<QPoint> &points)
+{
+    std::set<std::pair<int, int>> inside;
+    for (const QPoint &p : points)
+        inside.insert({p.x(), p.y()});
+    std::set<std::pair<int, int>> around;
+    for (const QPoint &p : points)
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (!inside.count({p.x() + dx, p.y() + dy}) && picture.valid(p.x() + dx, p.y() + dy))
+                    around.insert({p.x() + dx, p.y() + dy});
+    const auto mean = [&](const auto &pixels) {
+        double r = 0, g = 0, b = 0;
+        for (const auto &[x, y] : pixels) {
+            const QRgb p = picture.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+        const double n = std::max<double>(1, pixels.size());
+        return std::array{r / n, g / n, b / n};
+    };
+    const auto a = mean(inside), b = mean(around);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+QString Numbers(double a, double b)
+{
+    return QString("%1 against %2").arg(a).arg(b);
+}
+
+} // namespace
+
+class FieldMarksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A duck's, goose's or swan's bill stays broad to its rounded tip; a heron's or stork's tapers to a
+    // point.
+    void waterfowlBillsEndBroadAndRound_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<bool>("round");
+        QTest::newRow("mallard") << "Stockente" << true;
+        QTest::newRow("tufted_duck") << "Reiherente" << true;
+        QTest::newRow("greylag_goose") << "Graugans" << true;
+        QTest::newRow("mute_swan") << "Höckerschwan" << true;
+        QTest::newRow("grey_heron") << "Graureiher" << false;
+        QTest::newRow("white_stork") << "Weißstorch" << false;
+    }
+
+    void waterfowlBillsEndBroadAndRound()
+    {
+        QFETCH(QString, bird);
+        QFETCH(bool, round);
+        const Profile bill = ProfileOf(PartPixels(bird.toStdString(), {"bill", "billtip"}));
+        const double tip = bill.widthAt(0.95), middle = bill.widthAt(0.5);
+        QVERIFY2(bill.length > 15, qPrintable(QString::number(bill.length)));
+        QVERIFY2(round ? tip >= middle * 0.5 : tip < middle * 0.4, qPrintable(Numbers(tip, middle)));
+    }
+
+    // The tufted duck's, the toucan's and the flamingo's bill ends in a dark tip.
+    void darkTipsSitAtTheBillsEnd_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("tufted_duck") << "Reiherente";
+        QTest::newRow("toco_toucan") << "Riesentukan";
+        QTest::newRow("flamingo") << "Rosaflamingo";
+    }
+
+    void darkTipsSitAtTheBillsEnd()
+    {
+        QFETCH(QString, bird);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        QVERIFY(marks.has("billtip") && marks.colour("billtip", {}).lightness() < 60);
+        const QImage picture = PaintPlate(Tagged(Tagged(marks, {"bill"}, Magenta), {"billtip"}, Blue));
+        const std::vector<QPoint> bill = Pixels(picture, IsMagenta), tip = Pixels(picture, IsPureBlue);
+        QVERIFY2(tip.size() >= 15, qPrintable(QString::number(tip.size())));
+        QVERIFY(Centroid(tip).x() > Centroid(bill).x());
+    }
+
+    // The flamingo's bill is thick and bends sharply down in its middle, where its dark half begins: the
+    // line from the base to the bend and the line from the bend to the tip meet at a clear angle.
+    void flamingoBillBendsDownInTheMiddle()
+    {
+        const QImage picture =
+            PaintPlate(Tagged(Tagged(SampleBird("Rosaflamingo"), {"bill"}, Magenta), {"billtip"}, Blue));
+        const std::vector<QPoint> pink = Pixels(picture, IsMagenta), dark = Pixels(picture, IsPureBlue);
+        int left = 400;
+        for (const QPoint &p : pink)
+            left = std::min(left, p.x());
+        std::vector<QPoint> base, bend;
+        for (const QPoint &p : pink) {
+            if (p.x() <= left + 3)
+                base.push_back(p);
+            for (const QPoint &q : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                if (IsPureBlue(picture.pixel(p + q))) {
+                    bend.push_back(p);
+                    break;
+                }
+        }
+        QVERIFY(!base.empty() && !bend.empty() && dark.size() > 30);
+        const QPointF from = Centroid(base), at = Centroid(bend);
+        QPointF tip = at;
+        for (const QPoint &p : dark)
+            if (QLineF(at, p).length() > QLineF(at, tip).length())
+                tip = p;
+        const double angle = QLineF(from, at).angleTo(QLineF(at, tip)); // counter-clockwise, y up
+        QVERIFY2(angle > 200 && angle < 330, qPrintable(QString::number(angle)));
+        QVERIFY(ProfileOf(pink).widthAt(0.5) >= 6);
+    }
+
+    void swanKnobSitsOnTheBillsBase()
+    {
+        const QImage picture =
+            PaintPlate(Tagged(Tagged(SampleBird("Höckerschwan"), {"bill"}, Magenta), {"knob"}, Blue));
+        const std::vector<QPoint> bill = Pixels(picture, IsMagenta), knob = Pixels(picture, IsPureBlue);
+        QVERIFY2(knob.size() >= 25, qPrintable(QString::number(knob.size())));
+        QVERIFY(Centroid(knob).y() < Centroid(bill).y() && Centroid(knob).x() < Centroid(bill).x());
+    }
+
+    // The quetzal's streamers hang far below its perch; its short bill hides half in the head's feathers.
+    void quetzalShowsStreamersAndAShortBill()
+    {
+        const BirdMarks quetzal = SampleBird("Quetzal");
+        const std::vector<QPoint> streamers = PartPixels(quetzal, {"streamers"});
+        const std::vector<QPoint> body = PartPixels(quetzal, {"crown", "back", "breast", "belly", "wings"});
+        int low = 0, bodyLow = 0;
+        for (const QPoint &p : streamers)
+            low = std::max(low, p.y());
+        for (const QPoint &p : body)
+            bodyLow = std::max(bodyLow, p.y());
+        QVERIFY2(low - bodyLow > 100, qPrintable(Numbers(low, bodyLow)));
+        const double bill = PartPixels(quetzal, {"bill"}).size();
+        const double head = PartPixels(quetzal, {"crown", "face", "crest"}).size();
+        QVERIFY2(bill < head * 0.05, qPrintable(Numbers(bill, head)));
+    }
+
+    // The peacock's train is longer than its body and carries eye-spots: bronze rings round blue centres.
+    void peacockTrainCarriesEyeSpots()
+    {
+        const BirdMarks peacock = SampleBird("Blauer Pfau");
+        const std::vector<QPoint> body = PartPixels(peacock, {"back", "breast", "belly", "wings"});
+        const double train = ProfileOf(PartPixels(peacock, {"train"})).length;
+        QVERIFY2(train > ProfileOf(body).length * 1.2, qPrintable(Numbers(train, ProfileOf(body).length)));
+        int bodyStart = 400;
+        for (const QPoint &p : body)
+            bodyStart = std::min(bodyStart, p.x());
+        const QImage picture = PaintPlate(peacock);
+        int rings = 0; // behind the body, where only the train lies
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < bodyStart; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                rings += std::abs(qRed(p) - 0xc8) < 30 && std::abs(qGreen(p) - 0xa0) < 30 && qBlue(p) < 110;
+            }
+        QVERIFY2(rings > 250, qPrintable(QString::number(rings)));
+    }
+
+    // The eagle stands on a broad rock, not on a wire or a twig.
+    void eagleStandsOnARock()
+    {
+        const BirdMarks eagle = SampleBird("Weißkopfseeadler");
+        QPoint foot;
+        for (const QPoint &p : PartPixels(eagle, {"legs"}))
+            if (p.y() > foot.y())
+                foot = p;
+        const QImage picture = PaintPlate(eagle);
+        int stone = 0;
+        for (int y = foot.y() + 3; y < picture.height(); ++y) {
+            const QRgb p = picture.pixel(foot.x(), y);
+            stone += std::abs(qRed(p) - qGreen(p)) < 14 && std::abs(qGreen(p) - qBlue(p)) < 14 &&
+                     qRed(p) > 60 && qRed(p) < 180;
+        }
+        QVERIFY2(stone > 40, qPrintable(QString::number(stone)));
+    }
+
+    // Patches, bands and edges: enough pixels at the quiz's size, standing out in colour from what is
+    // around them (a raven's black hackles by their shape alone), and for head marks where the guides put
+    // them, measured from the eye (behind it to the left, below it downwards); -999 where it does not matter.
+    void marksShowWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("behind");
+        QTest::addColumn<int>("below");
+        QTest::addColumn<int>("contrast");
+        QTest::newRow("coal_tit_nape") << "Tannenmeise"
+                                       << "napepatch" << 30 << 4 << -999 << 60;
+        QTest::newRow("stonechat_half_collar") << "Schwarzkehlchen"
+                                               << "neckpatch" << 30 << 1 << 6 << 60;
+        QTest::newRow("sand_martin_breast_band") << "Uferschwalbe"
+                                                 << "breastband" << 30 << -999 << 8 << 60;
+        QTest::newRow("raven_shaggy_throat") << "Kolkrabe"
+                                             << "hackles" << 80 << -999 << 8 << 0;
+        QTest::newRow("willow_tit_wing_panel") << "Weidenmeise"
+                                               << "wingedges" << 30 << -999 << -999 << 50;
+        QTest::newRow("whitethroat_rufous_edges") << "Dorngrasmücke"
+                                                  << "wingedges" << 30 << -999 << -999 << 50;
+        QTest::newRow("mistle_thrush_tail_corners") << "Misteldrossel"
+                                                    << "tailcorners" << 20 << -999 << -999 << 50;
+    }
+
+    void marksShowWhereTheyBelong()
+    {
+        QFETCH(QString, bird);
+        QFETCH(QString, key);
+        QFETCH(int, pixels);
+        QFETCH(int, behind);
+        QFETCH(int, below);
+        QFETCH(int, contrast);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        QVERIFY(marks.has(key.toStdString()));
+        const std::vector<QPoint> mark = PartPixels(marks, {key.toLatin1().constData()});
+        QVERIFY2(int(mark.size()) >= pixels, qPrintable(QString::number(mark.size())));
+        const QPointF eye = EyeOf(marks), at = Centroid(mark);
+        QVERIFY2(eye.x() - at.x() >= behind, qPrintable(Numbers(at.x(), eye.x())));
+        QVERIFY2(at.y() - eye.y() >= below, qPrintable(Numbers(at.y(), eye.y())));
+        const double shown = Contrast(PaintPlate(marks), mark);
+        QVERIFY2(shown >= contrast, qPrintable(Numbers(shown, contrast)));
+    }
+
+    // In flight the house martin's lifted wings bare its white rump above the tail, over the dark back.
+    void flyingHouseMartinShowsItsRump()
+    {
+        const BirdMarks martin = SampleBird("Mehlschwalbe");
+        const QImage picture = PaintPlate(Tagged(Tagged(martin, {"rump"}, Magenta), {"back"}, Green));
+        const double back = Centroid(Pixels(picture, IsPureGreen)).y();
+        int above = 0;
+        for (const QPoint &p : Pixels(picture, IsMagenta))
+            above += p.y() < back;
+        QVERIFY2(above > 30, qPrintable(QString::number(above)));
+    }
+
+    // The willow warbler's wing tip reaches further than the chiffchaff's, and its legs are pale where
+    // the chiffchaff's are dark.
+    void willowWarblerHasTheLongerWingAndPaleLegs()
+    {
+        const BirdMarks willow = SampleBird("Fitis"), chiff = SampleBird("Zilpzalp");
+        const double longWing = ProfileOf(PartPixels(willow, {"primaries"})).length;
+        const double shortWing = ProfileOf(PartPixels(chiff, {"primaries"})).length;
+        QVERIFY2(longWing > shortWing * 1.25, qPrintable(Numbers(longWing, shortWing)));
+        const double pale = MeanLightness(willow, PartPixels(willow, {"legs"}));
+        const double dark = MeanLightness(chiff, PartPixels(chiff, {"legs"}));
+        QVERIFY2(pale > dark + 60, qPrintable(Numbers(pale, dark)));
+    }
+
+    // Of two look-alikes of one length the first has the longer bill, drawn to the same scale.
+    void longerBillOfTwoLookAlikes_data()
+    {
+        QTest::addColumn<QString>("longer");
+        QTest::addColumn<QString>("shorter");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("treecreepers") << "Gartenbaumläufer"
+                                      << "Waldbaumläufer" << 1.3;
+        QTest::newRow("reed_warbler_garden_warbler") << "Teichrohrsänger"
+                                                     << "Gartengrasmücke" << 1.6;
+    }
+
+    void longerBillOfTwoLookAlikes()
+    {
+        QFETCH(QString, longer);
+        QFETCH(QString, shorter);
+        QFETCH(double, factor);
+        const double a = ProfileOf(PartPixels(longer.toStdString(), {"bill"})).length;
+        const double b = ProfileOf(PartPixels(shorter.toStdString(), {"bill"})).length;
+        QVERIFY2(a > b * factor, qPrintable(Numbers(a, b)));
+    }
+
+    // The raven's bill is heavier for its head than the crow's, and its tail ends in a wedge, not square.
+    void ravenHasTheHeavierBillAndAWedgeTail()
+    {
+        const auto billForHead = [](const std::string &name) {
+            return double(PartPixels(name, {"bill"}).size()) / double(PartPixels(name, {"crown"}).size());
+        };
+        QVERIFY2(billForHead("Kolkrabe") > billForHead("Rabenkrähe") * 1.4,
+                 qPrintable(Numbers(billForHead("Kolkrabe"), billForHead("Rabenkrähe"))));
+        const auto tipForMiddle = [](const std::string &name) {
+            const Profile tail = ProfileOf(PartPixels(name, {"tail"}));
+            return tail.widthAt(0.1) / tail.widthAt(0.55); // the tail's tip lies at the small-x end
+        };
+        QVERIFY2(tipForMiddle("Kolkrabe") < 0.42, qPrintable(QString::number(tipForMiddle("Kolkrabe"))));
+        QVERIFY2(tipForMiddle("Rabenkrähe") > 0.7, qPrintable(QString::number(tipForMiddle("Rabenkrähe"))));
+    }
+
+    // The mistle thrush's spots are bold and round, the song thrush's small arrowheads.
+    void mistleThrushHasTheBolderSpots()
+    {
+        const auto meanSpot = [](const std::string &name, std::initializer_list<const char *> keys) {
+            const std::vector<QPoint> spots = PartPixels(name, keys);
+            return double(spots.size()) / std::max(1, Blobs(spots));
+        };
+        const double bold = meanSpot("Misteldrossel", {"breastblots", "flankblots"});
+        const double small = meanSpot("Singdrossel", {"breastarrows", "flankarrows"});
+        QVERIFY2(bold >= 12 && bold > small * 4, qPrintable(Numbers(bold, small)));
+    }
+
+    // The marsh tit's black cap shines; the willow tit's is matt and larger, on a bull neck.
+    void marshTitCapShinesWillowTitCapIsLarger()
+    {
+        const auto cap = [](const std::string &name) {
+            BirdMarks bird = SampleBird(name);
+            bird.colours.erase("sheen"); // the cap's pixels whether it shines or not
+            return PartPixels(bird, {"crown", "neck"});
+        };
+        const auto shining = [&](const std::string &name) {
+            const QImage picture = PaintPlate(SampleBird(name));
+            int bright = 0;
+            for (const QPoint &p : cap(name))
+                bright += Lightness(picture.pixel(p)) > 120;
+            return bright;
+        };
+        QVERIFY2(shining("Sumpfmeise") >= 15, qPrintable(QString::number(shining("Sumpfmeise"))));
+        QVERIFY2(shining("Weidenmeise") <= 2, qPrintable(QString::number(shining("Weidenmeise"))));
+        const double willow = cap("Weidenmeise").size(), marsh = cap("Sumpfmeise").size();
+        QVERIFY2(willow > marsh * 1.2, qPrintable(Numbers(willow, marsh)));
+    }
+
+    // The bullfinch's black cap ends at the eye: behind the eye, at its height, the cheek is red.
+    void bullfinchCheekIsRedUpToTheEye()
+    {
+        const BirdMarks bullfinch = SampleBird("Gimpel");
+        const QPointF eye = EyeOf(bullfinch);
+        const QImage picture = PaintPlate(bullfinch);
+        int level = 0, red = 0;
+        for (const QPoint &p : PartPixels(bullfinch, {"face", "crown", "neck"}))
+            if (std::abs(p.y() - eye.y()) <= 1.5 && p.x() < eye.x() - 4) {
+                ++level;
+                const QRgb colour = picture.pixel(p);
+                red += qRed(colour) > 150 && qGreen(colour) < 110;
+            }
+        QVERIFY2(level > 3 && red > level * 0.6, qPrintable(Numbers(red, level)));
+    }
+
+    // The reed warbler's forehead slopes flat into its bill; the garden warbler's head is round above it.
+    void reedWarblerHasAFlatForehead()
+    {
+        const auto forehead = [](const std::string &name) {
+            const BirdMarks bird = SampleBird(name);
+            const QPointF eye = EyeOf(bird);
+            const std::vector<QPoint> head = PartPixels(bird, {"crown", "face"});
+            int front = 0;
+            for (const QPoint &p : head)
+                front += p.x() > eye.x() + 2 && p.y() < eye.y() - 2;
+            return double(front) / double(head.size());
+        };
+        QVERIFY2(forehead("Teichrohrsänger") < forehead("Gartengrasmücke") * 0.6,
+                 qPrintable(Numbers(forehead("Teichrohrsänger"), forehead("Gartengrasmücke"))));
+    }
+};
+
+QTEST_MAIN(FieldMarksTest)
+#include "tst_fieldmarks.moc"
