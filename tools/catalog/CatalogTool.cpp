@@ -35,7 +35,10 @@ header. Each line holds five tab-separated fields:
   German name  German short name  English name  English short name  Levels
 
 German names are written with "ä", "ö", "ü" and "ß"; English names in plain ASCII. Levels holds the level
-codes of the bird, each at most once: "1", "2", "3", "4" and "X" for the exotic birds.
+codes of the bird, each at most once: "1", "2", "3", "4" and "X" for the exotic birds. A bird's German
+names are stored as "ae", "oe", "ue", "ss" with the Umlaut code that gives both back, or, where no code
+does ("Trauerschnäpper"), as written in UTF-8. Names hold at most 30 bytes, short names 20; "ä", "ö", "ü"
+and "ß" count two.
 Every error is reported with file, line and field; with any error nothing is written.
 )";
 

@@ -20,10 +20,13 @@ void CheckField(std::vector<std::string> &findings, const std::string &record, c
                            ", above its capacity " + std::to_string(Capacity));
 }
 
+// German names may be stored in UTF-8 (with no Umlaut code), English names are plain ASCII.
 void CheckName(std::vector<std::string> &findings, const std::string &record, const char *field,
-               const std::string &value)
+               const std::string &value, bool german)
 {
-    if (!IsPlainAscii(value))
+    if (german && !IsGermanText(value))
+        findings.push_back(record + ": " + field + " has characters other than ASCII and UTF-8 ä, ö, ü, ß");
+    else if (!german && !IsPlainAscii(value))
         findings.push_back(record + ": " + field + " is not plain ASCII");
 }
 
@@ -36,8 +39,9 @@ void CheckRecord(std::vector<std::string> &findings, const char *file, const TTL
     CheckField(findings, record, "ShortName", bird.ShortName);
     CheckField(findings, record, "Levels", bird.Levels);
     CheckField(findings, record, "Umlaut", bird.Umlaut);
-    CheckName(findings, record, "Name", bird.Name.value());
-    CheckName(findings, record, "ShortName", bird.ShortName.value());
+    const bool german = std::string_view(file) == GermanDataFile;
+    CheckName(findings, record, "Name", bird.Name.value(), german);
+    CheckName(findings, record, "ShortName", bird.ShortName.value(), german);
 
     const std::string levels = bird.Levels.value();
     if (levels.empty())
