@@ -292,7 +292,7 @@ void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
     QVERIFY(Near(picture.pixel(300, 300), Green));
     const ToolRun report =
         RunTool({"fit", "--force", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
-    QVERIFY2(report.out.contains("(6000 × 4000, read at 1/8, turned upright)"), qPrintable(report.out));
+    QVERIFY2(report.out.contains("(6000 × 4000, read at 2/8, turned upright)"), qPrintable(report.out));
 }
 
 void TestPhotoFit::brokenPhotographsAmongGoodOnes()
@@ -317,20 +317,21 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
 
     const ToolRun run = RunTool({"fit", "photos", "missing.jpg", "-o", "pics"});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, QString("made pics/Amsel.jpg from photos/Amsel.jpg (640 × 480, read at 7/8)\n"
-                              "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480, read at 7/8)\n"));
+    QCOMPARE(run.out, QString("made pics/Amsel.jpg from photos/Amsel.jpg (640 × 480)\n"
+                              "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480)\n"));
     // Every file of the folder that is not made is named, with the reason and what to do.
-    QCOMPARE(run.err.split('\n'),
-             QStringList({"photos/Buchfink.jpg: is cut short: the file ends before the picture does",
-                          "photos/Dohle.JPG: is a PNG picture, not a JPEG; save it as JPEG",
-                          "photos/Fink.jpg: is not an ordinary file",
-                          "photos/Rotkehlchen.png: is a PNG picture, not a JPEG; save it as JPEG",
-                          "photos/Star.jfif: is a JPEG whose name does not end in \".jpg\"; rename it to end in "
-                          "\".jpg\"",
-                          "photos/notes.txt: is not a JPEG photograph (its name does not end in \".jpg\" or "
-                          "\".jpeg\")",
-                          "missing.jpg: cannot be opened: No such file or directory",
-                          "2 of 9 pictures made, 7 not made", ""}));
+    QCOMPARE(
+        run.err.split('\n'),
+        QStringList({"photos/Buchfink.jpg: is cut short: the file ends before the picture does",
+                     "photos/Dohle.JPG: is a PNG picture, not a JPEG; save it as JPEG",
+                     "photos/Fink.jpg: is not an ordinary file",
+                     "photos/Rotkehlchen.png: is a PNG picture, not a JPEG; save it as JPEG",
+                     "photos/Star.jfif: is a JPEG whose name does not end in \".jpg\"; rename it to end in "
+                     "\".jpg\"",
+                     "photos/notes.txt: is not a JPEG photograph (its name does not end in \".jpg\" or "
+                     "\".jpeg\")",
+                     "missing.jpg: cannot be opened: No such file or directory",
+                     "2 of 9 pictures made, 7 not made", ""}));
     QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden), QStringList({"Amsel.jpg", "Elster.jpeg"}));
 }
 

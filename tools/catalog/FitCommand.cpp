@@ -29,10 +29,11 @@ noted. Name each picture after its bird as the quiz expects, "pics/NAME.jpg" ("t
   --crop-at X,Y cut the square centred at X per cent of the width and Y per cent of the height, for
                 example on the bird: "--crop-at 30,60"; near an edge the square stays in the photograph
   --pad         fit the whole photograph into the square, on a neutral grey background
-  --force       write over pictures that already exist in DIR (without it they are left as they are)
+  --force       make again pictures that already exist in DIR (without it they are kept as they are)
 
-A photograph that cannot be read is named with the reason, and the others are still made.
-Exit status 0 only when every picture was made.
+Every file of a folder that is not made is named with the reason (a PNG: save it as JPEG), and so is a
+photograph that cannot be read; the others are still made. A picture that exists is kept ("exists, kept")
+unless --force; that is no failure. Exit status 0 unless a file was not made.
 )";
 
 namespace {
@@ -161,7 +162,8 @@ std::string Summary(const Tally &tally)
     const int all = tally.made + tally.kept + tally.notMade;
     std::string text = std::to_string(tally.made) + " of " + std::to_string(all) + " pictures made";
     if (tally.kept > 0)
-        text += ", " + std::to_string(tally.kept) + (tally.kept == 1 ? " kept as it was" : " kept as they were");
+        text +=
+            ", " + std::to_string(tally.kept) + (tally.kept == 1 ? " kept as it was" : " kept as they were");
     if (tally.notMade > 0)
         text += ", " + std::to_string(tally.notMade) + " not made";
     return text + '\n';
@@ -192,7 +194,9 @@ std::string MakePicture(const fs::path &photo, const fs::path &target, const Fit
         throw PhotoError(PhotoError::Kind::Unreadable,
                          "is in the folder the pictures go to; choose another folder with -o");
     const CoveredSide covered = arguments.fit.pad ? CoveredSide::Long : CoveredSide::Short;
-    const DecodedPhoto photoRead = ReadPhoto(photo, covered, PictureSize);
+    // libjpeg's scaled decoding averages blocks of pixels, which blurs; decoded at twice the square's size
+    // or more, the rest of the way is left to the sharper filter of FitIntoSquare.
+    const DecodedPhoto photoRead = ReadPhoto(photo, covered, 2 * PictureSize);
     if (photoRead.upright.isNull())
         throw PhotoError(PhotoError::Kind::TooLarge, "needs more memory than there is");
     WritePicture(target, EncodeBaselineJpeg(FitIntoSquare(photoRead.upright, arguments.fit)),
