@@ -115,7 +115,8 @@ void TestCatalogTool::buildErrors_data()
         << "birds.tsv:3: German short name: \"Rötkehlçhen\" has characters other than ASCII, ä, ö, ü and ß";
     QTest::newRow("English name too long")
         << QByteArray("Kleinspecht\tKleinspecht\tLesser Spotted Woodpecker of Europe\tWoodpecker\t4")
-        << "birds.tsv:3: English name: \"Lesser Spotted Woodpecker of Europe\" is 35 bytes long, more than the "
+        << "birds.tsv:3: English name: \"Lesser Spotted Woodpecker of Europe\" is 35 bytes long, more than "
+           "the "
            "30 bytes its field holds";
     QTest::newRow("English name not ASCII")
         << QByteArray("Rotkehlchen\tRotkehlchen\tEuropean Röbin\tRobin\t1234")
@@ -215,7 +216,16 @@ void TestCatalogTool::checkFindings_data()
     QTest::newRow("record counts differ")
         << Patch("avikon.dat", 2 * 60, {}) << "tirilo.dat has 3 records, avikon.dat 2";
     QTest::newRow("partial record") << Patch("avikon.dat", 3 * 60, "abc")
-                                    << "avikon.dat: 3 bytes behind the last whole record";
+                                    << "avikon.dat: 3 bytes behind the last whole record: the file is cut "
+                                       "short or was not made as a bird list; make it again with "
+                                       "\"tirilo-catalog build\"";
+    QTest::newRow("no bird has a level")
+        << Damage([](const QString &folder) {
+               WriteAll(folder + "/tirilo.dat", QByteArray(3 * 60, 'a'));
+               WriteAll(folder + "/avikon.dat", QByteArray(3 * 60, 'a'));
+           })
+        << "not a single bird of tirilo.dat or avikon.dat has a level code: the files seem damaged or are no "
+           "bird lists; make them again with \"tirilo-catalog build\"";
     QTest::newRow("length byte above capacity")
         << Patch("tirilo.dat", Record2 + ShortNameAt, QByteArray(1, char(21)))
         << "tirilo.dat record 2 \"Gruenfink\": length byte of ShortName is 21, above its capacity 20";
