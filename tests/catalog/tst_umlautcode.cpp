@@ -21,25 +21,72 @@ void TestUmlautCode::storedNamesComeBack_data()
     QTest::addColumn<QString>("storedShort");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("neither umlaut nor eszett") << "Amsel" << "Amsel" << "Amsel" << "Amsel" << "";
-    QTest::newRow("ss that is no eszett") << "Haussperling" << "Spatz" << "Haussperling" << "Spatz" << "";
-    QTest::newRow("false ue") << "Mauersegler" << "Segler" << "Mauersegler" << "Segler" << "";
-    QTest::newRow("umlauts") << "Mönchsgrasmücke" << "Mönchsgrasmücke" << "Moenchsgrasmuecke"
-                             << "Moenchsgrasmuecke" << "u";
-    QTest::newRow("umlaut in the short name only")
-        << "Rabenkrähe" << "Krähe" << "Rabenkraehe" << "Kraehe" << "u";
-    QTest::newRow("umlaut beside ss") << "Blässhuhn" << "Blässhuhn" << "Blaesshuhn" << "Blaesshuhn" << "u";
-    QTest::newRow("eszett") << "Weißstorch" << "Storch" << "Weissstorch" << "Storch" << "s";
+    QTest::newRow("neither umlaut nor eszett") << "Amsel"
+                                               << "Amsel"
+                                               << "Amsel"
+                                               << "Amsel"
+                                               << "";
+    QTest::newRow("ss that is no eszett") << "Haussperling"
+                                          << "Spatz"
+                                          << "Haussperling"
+                                          << "Spatz"
+                                          << "";
+    QTest::newRow("false ue") << "Mauersegler"
+                              << "Segler"
+                              << "Mauersegler"
+                              << "Segler"
+                              << "";
+    QTest::newRow("umlauts") << "Mönchsgrasmücke"
+                             << "Mönchsgrasmücke"
+                             << "Moenchsgrasmuecke"
+                             << "Moenchsgrasmuecke"
+                             << "u";
+    QTest::newRow("umlaut in the short name only") << "Rabenkrähe"
+                                                   << "Krähe"
+                                                   << "Rabenkraehe"
+                                                   << "Kraehe"
+                                                   << "u";
+    QTest::newRow("umlaut beside ss") << "Blässhuhn"
+                                      << "Blässhuhn"
+                                      << "Blaesshuhn"
+                                      << "Blaesshuhn"
+                                      << "u";
+    QTest::newRow("eszett") << "Weißstorch"
+                            << "Storch"
+                            << "Weissstorch"
+                            << "Storch"
+                            << "s";
     // Where no code gives a name back, both names are stored as written, in UTF-8, without a code.
-    QTest::newRow("umlaut beside false ue") << "Trauerschnäpper" << "Schnäpper" << "Trauerschnäpper"
-                                            << "Schnäpper" << "";
-    QTest::newRow("false ue in the short name") << "Mauerläufer" << "Mauerläufer" << "Mauerläufer"
-                                                << "Mauerläufer" << "";
-    QTest::newRow("umlaut beside eszett") << "Weißkopfmöwe" << "Möwe" << "Weißkopfmöwe" << "Möwe" << "";
-    QTest::newRow("eszett beside ss") << "Großessen" << "Essen" << "Großessen" << "Essen" << "";
-    QTest::newRow("capital umlaut") << "Ölspecht" << "Specht" << "Ölspecht" << "Specht" << "";
-    QTest::newRow("names need different codes") << "Weißstorch" << "Störchlein" << "Weißstorch"
-                                                << "Störchlein" << "";
+    QTest::newRow("umlaut beside false ue") << "Trauerschnäpper"
+                                            << "Schnäpper"
+                                            << "Trauerschnäpper"
+                                            << "Schnäpper"
+                                            << "";
+    QTest::newRow("false ue in the short name") << "Mauerläufer"
+                                                << "Mauerläufer"
+                                                << "Mauerläufer"
+                                                << "Mauerläufer"
+                                                << "";
+    QTest::newRow("umlaut beside eszett") << "Weißkopfmöwe"
+                                          << "Möwe"
+                                          << "Weißkopfmöwe"
+                                          << "Möwe"
+                                          << "";
+    QTest::newRow("eszett beside ss") << "Großessen"
+                                      << "Essen"
+                                      << "Großessen"
+                                      << "Essen"
+                                      << "";
+    QTest::newRow("capital umlaut") << "Ölspecht"
+                                    << "Specht"
+                                    << "Ölspecht"
+                                    << "Specht"
+                                    << "";
+    QTest::newRow("names need different codes") << "Weißstorch"
+                                                << "Störchlein"
+                                                << "Weißstorch"
+                                                << "Störchlein"
+                                                << "";
 }
 
 void TestUmlautCode::storedNamesComeBack()

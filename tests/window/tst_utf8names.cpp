@@ -78,7 +78,8 @@ private slots:
             p.click("btStart");
             QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
         }
-        QCOMPARE(asked, (std::set<std::string>{"Trauerschnäpper", "Mauerläufer", "Weißkopfmöwe", "Gruenfink"}));
+        QCOMPARE(asked,
+                 (std::set<std::string>{"Trauerschnäpper", "Mauerläufer", "Weißkopfmöwe", "Gruenfink"}));
         QCOMPARE(p.edit("edScore1")->text(), QString("75 %"));
         QCOMPARE(boxes.seen().size(), std::size_t(1));
     }
