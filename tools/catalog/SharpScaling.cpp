@@ -56,8 +56,12 @@ std::vector<Taps> TapsFor(int from, int to)
 
 unsigned char ToByte(float value)
 {
-    return static_cast<unsigned char>(std::clamp(std::lround(value), 0L, 255L));
+    return static_cast<unsigned char>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
+
+// The bytes of an RGB32 pixel: red, green, blue and an opaque filler, in an order that does not matter here,
+// as each is filtered alike and written back to its place.
+constexpr int BytesPerPixel = 4;
 
 } // namespace
 
@@ -67,34 +71,33 @@ QImage ScaledSharply(const QImage &picture, const QRect &area, int width, int he
     const std::vector<Taps> down = TapsFor(area.height(), height);
     const std::vector<Taps> across = TapsFor(area.width(), width);
     QImage scaled(width, height, QImage::Format_RGB32);
-    // Each row of the result: down into one row of three float channels a pixel, then across. One row at a
-    // time keeps the memory to that of the result.
-    std::vector<float> row(std::size_t(area.width()) * 3);
+    // Each row of the result: down into one row of floats, a float per byte of the pixels, then across. One
+    // row at a time keeps the memory to that of the result; the bytes in a plain run let the compiler use
+    // vector instructions.
+    const std::size_t rowBytes = std::size_t(area.width()) * BytesPerPixel;
+    std::vector<float> row(rowBytes);
     for (int y = 0; y < height; ++y) {
         const Taps &rows = down[std::size_t(y)];
         std::fill(row.begin(), row.end(), 0.0f);
         for (std::size_t k = 0; k < rows.weights.size(); ++k) {
             const float weight = rows.weights[k];
-            const QRgb *line =
-                reinterpret_cast<const QRgb *>(source.constScanLine(area.top() + rows.first + int(k))) +
-                area.left();
-            for (int x = 0; x < area.width(); ++x) {
-                row[3 * std::size_t(x)] += weight * float(qRed(line[x]));
-                row[3 * std::size_t(x) + 1] += weight * float(qGreen(line[x]));
-                row[3 * std::size_t(x) + 2] += weight * float(qBlue(line[x]));
-            }
+            // The row and the picture never overlap: told so, the compiler adds many bytes at a time.
+            const unsigned char *__restrict line = source.constScanLine(area.top() + rows.first + int(k)) +
+                                                   std::size_t(area.left()) * BytesPerPixel;
+            float *__restrict sum = row.data();
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                sum[i] += weight * float(line[i]);
         }
-        QRgb *into = reinterpret_cast<QRgb *>(scaled.scanLine(y));
+        unsigned char *into = scaled.scanLine(y);
         for (int x = 0; x < width; ++x) {
             const Taps &columns = across[std::size_t(x)];
-            float r = 0, g = 0, b = 0;
-            for (std::size_t k = 0; k < columns.weights.size(); ++k) {
-                const float *pixel = row.data() + 3 * (std::size_t(columns.first) + k);
-                r += columns.weights[k] * pixel[0];
-                g += columns.weights[k] * pixel[1];
-                b += columns.weights[k] * pixel[2];
-            }
-            into[x] = qRgb(ToByte(r), ToByte(g), ToByte(b));
+            float pixel[BytesPerPixel] = {};
+            const float *from = row.data() + std::size_t(columns.first) * BytesPerPixel;
+            for (std::size_t k = 0; k < columns.weights.size(); ++k)
+                for (int c = 0; c < BytesPerPixel; ++c)
+                    pixel[c] += columns.weights[k] * from[k * BytesPerPixel + std::size_t(c)];
+            for (int c = 0; c < BytesPerPixel; ++c)
+                into[std::size_t(x) * BytesPerPixel + std::size_t(c)] = ToByte(pixel[c]);
         }
     }
     return scaled;
