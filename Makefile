@@ -24,7 +24,9 @@ clean:
 # Speed: an optimised build of its own, every benchmark and the start-up comparison, one table at the end.
 # Under a virtual X display (Xvfb), so that windows are really mapped and painted.
 BENCH_BUILD ?= build-bench
+# fit's pictures are compared with libvips's and ImageMagick's, installed for the benchmark only.
 bench: deps
+	@scripts/install-deps.sh libvips-tools imagemagick
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) --target tirilo_bench_report -j $(JOBS)
 	cd $(BENCH_BUILD)/bench && xvfb-run -a -s "-screen 0 1280x1024x24" ./tirilo_bench_report

@@ -1,5 +1,6 @@
 #include "TfTL.h"
 
+#include "BirdSource.h"
 #include "Choices.h"
 #include "Colours.h"
 #include "ErrorBox.h"

@@ -1,5 +1,6 @@
 // Runs every benchmark of Tirilo and prints one table: each goal, the figure measured, its budget or
 // baseline, and whether it is met.
+#include "FitComparison.h"
 #include "GeneratedBirds.h"
 #include "StartupRuns.h"
 
@@ -106,6 +107,74 @@ void StartupRows(std::vector<Row> &rows, const QString &what, const StartupFigur
                         .arg(base.medianMaxRssKiB / 1024, 0, 'f', 1)
                         .arg(Ratio(memory)),
                     "", budget, !budgeted || memory <= 1.25, !budgeted || memory <= 1.25});
+}
+
+// The sample pictures the comparison of fit uses: a few birds of different plumage and background.
+QStringList SamplePictures()
+{
+    QStringList pictures;
+    for (const char *name : {"Amsel", "Blaumeise", "Gruenfink", "Eisvogel", "Rotmilan"}) {
+        const QString path = QString(TIRILO_SAMPLE_PICTURES) + "/" + name + ".jpg";
+        if (QFileInfo::exists(path))
+            pictures << path;
+    }
+    return pictures;
+}
+
+// The table of fit beside vipsthumbnail and ImageMagick: sharpness, processor time and memory, and whether
+// fit is as sharp as the better of the two (within 0.5 dB) and at most as costly.
+QString FitTable(const std::vector<FitFigures> &fitters, int samples, int rounds)
+{
+    QString text;
+    QTextStream out(&text);
+    out << "\nFitting " << samples << " sample pictures, each enlarged to 6000 × 6000, back to 400 × 400 "
+        << "(PSNR against the original; CPU time and peak memory for all of them, median of " << rounds
+        << " rounds):\n\n"
+        << "| Program | PSNR per bird | Mean PSNR | CPU time | Peak memory |\n|---|---|---|---|---|\n";
+    const auto mean = [](const FitFigures &f) {
+        double sum = 0;
+        for (const double value : f.psnr)
+            sum += value;
+        return f.psnr.empty() ? 0.0 : sum / double(f.psnr.size());
+    };
+    for (const FitFigures &f : fitters) {
+        if (!f.found) {
+            out << "| " << f.name << " | not installed or failed; `make bench` installs libvips-tools and "
+                << "imagemagick | | | |\n";
+            continue;
+        }
+        QStringList each;
+        for (const double value : f.psnr)
+            each << QString::number(value, 'f', 2);
+        out << "| " << f.name << " | " << each.join(", ") << " dB | " << QString::number(mean(f), 'f', 2)
+            << " dB | " << Ms(f.cpuMs) << " | " << QString::number(f.maxRssKiB / 1024, 'f', 1) << " MiB |\n";
+    }
+    const FitFigures &fit = fitters.front();
+    double better = -1;
+    QString betterName;
+    for (std::size_t i = 1; i < fitters.size(); ++i)
+        if (fitters[i].found && mean(fitters[i]) > better) {
+            better = mean(fitters[i]);
+            betterName = fitters[i].name;
+        }
+    out << "\n";
+    if (!fit.found)
+        out << "fit failed: no comparison.\n";
+    else if (better < 0)
+        out << "Neither vipsthumbnail nor ImageMagick is installed: no comparison. (`make bench` installs "
+               "them; they are needed by the benchmark only.)\n";
+    else {
+        const double gap = better - mean(fit);
+        out << "Sharpness: fit " << QString::number(mean(fit), 'f', 2) << " dB, " << betterName << " "
+            << QString::number(better, 'f', 2) << " dB: " << (gap <= 0.5 ? "met" : "GAP")
+            << " (within 0.5 dB of the better).\n";
+        for (std::size_t i = 1; i < fitters.size(); ++i)
+            if (fitters[i].found)
+                out << "CPU time of fit vs " << fitters[i].name << ": " << Ratio(fit.cpuMs / fitters[i].cpuMs)
+                    << "; peak memory " << Ratio(fit.maxRssKiB / fitters[i].maxRssKiB) << ".\n";
+    }
+    out.flush();
+    return text;
 }
 
 QString Verdict(const Row &row)
@@ -231,6 +300,11 @@ int main(int argc, char *argv[])
         << "(for start-up, the child process's user and system time): other programs on a shared machine "
            "lengthen\n"
         << "the wall-clock figures, hardly the CPU ones.\n";
+    std::fprintf(stderr, "fit beside vipsthumbnail and ImageMagick ...\n");
+    const QStringList samples = SamplePictures();
+    const int fitRounds = 5;
+    out << FitTable(CompareFit(TIRILO_CATALOG_TOOL, samples, work.filePath("fit"), fitRounds),
+                    int(samples.size()), fitRounds);
     out.flush();
     std::fputs(table.toUtf8().constData(), stdout);
     QFile saved("performance.md");

@@ -33,3 +33,18 @@ bool IsPlainAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
+
+bool IsGermanText(std::string_view text)
+{
+    // Each German letter has an ASCII spelling; what is left must be plain ASCII.
+    return IsPlainAscii(AsciiSpelling(text));
+}
+
+StoredGermanNames StoreGermanNames(const std::string &name, const std::string &shortName)
+{
+    if (const auto code = UmlautCodeFor({name, shortName}))
+        return {AsciiSpelling(name), AsciiSpelling(shortName), *code};
+    // The display passes a record's bytes on unchanged and shows them as UTF-8, so names as written need no
+    // code: "Trauerschnäpper", whose "ue" the code "u" would turn into "ü" as well.
+    return {name, shortName, ""};
+}

@@ -30,12 +30,17 @@ ReadOnlyFile::~ReadOnlyFile()
 
 std::vector<unsigned char> ReadOnlyFile::readAll(std::size_t maxBytes) const
 {
-    if (!regular)
-        fail(ReadError::Reason::NotRegular);
-    if (size > maxBytes)
+    if (regular && size > maxBytes)
         fail(ReadError::Reason::TooLarge);
     // Sized once from the file's length: growing as bytes come would copy them again and again.
-    std::vector<unsigned char> bytes(size);
+    return readSome(size);
+}
+
+std::vector<unsigned char> ReadOnlyFile::readSome(std::size_t maxBytes) const
+{
+    if (!regular)
+        fail(ReadError::Reason::NotRegular);
+    std::vector<unsigned char> bytes(maxBytes);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);

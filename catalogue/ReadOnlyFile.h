@@ -24,6 +24,10 @@ public:
     // other kind of file, TooLarge beyond maxBytes, System when a read fails.
     std::vector<unsigned char> readAll(std::size_t maxBytes) const;
 
+    // The next bytes of an ordinary file, up to maxBytes (fewer only at its end). Throws ReadError:
+    // NotRegular for any other kind of file, System when a read fails.
+    std::vector<unsigned char> readSome(std::size_t maxBytes) const;
+
 private:
     [[noreturn]] void fail(ReadError::Reason reason, int code = 0) const;
 

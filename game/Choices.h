@@ -2,9 +2,6 @@
 
 #include <array>
 
-// The level codes of the menu "Schwierigkeitsgrad", in its order: levels 1 to 4 and the exotic birds.
-inline constexpr std::array<char, 5> LevelCodes{'1', '2', '3', '4', 'X'};
-
 // The slide-show intervals of the menu "Diashow Zeitintervall", in its order, in milliseconds.
 inline constexpr std::array<int, 4> SlideIntervalsMs{1000, 1500, 2000, 3000};
 

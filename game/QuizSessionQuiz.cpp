@@ -3,22 +3,9 @@
 #include "QuizSession.h"
 
 #include "BirdFiles.h"
+#include "CatalogueHealth.h"
 
 #include <algorithm>
-
-namespace {
-
-bool NoBirdHasALevel(const BirdCatalogues &catalogues)
-{
-    for (const TTLRecords *catalogue : {&catalogues.german, &catalogues.english})
-        for (std::size_t i = 1; i < catalogue->size(); ++i)
-            for (char code : {'1', '2', '3', '4', 'X'})
-                if ((*catalogue)[i].belongsTo(code))
-                    return false;
-    return true;
-}
-
-} // namespace
 
 void QuizSession::startButton(int chosenIndex)
 {

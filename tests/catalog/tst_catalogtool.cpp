@@ -62,6 +62,7 @@ private slots:
     void buildErrors_data();
     void buildErrors();
     void buildReportsEveryError();
+    void namesNoCodeGivesBack();
     void checkFindings_data();
     void checkFindings();
     void sampleListHasNoFindings();
@@ -103,23 +104,23 @@ void TestCatalogTool::buildErrors_data()
         << QByteArray("Amsel\tAmsel\tCommon Blackbird\t1234") << "birds.tsv:3: fields: 4 fields instead of 5";
     QTest::newRow("German name too long in ASCII spelling")
         << QByteArray("Wintergoldhähnchen\tWintergoldhähnchenweib\tGoldcrest\tGoldcrest\t4")
-        << "birds.tsv:3: German short name: \"Wintergoldhaehnchenweib\" is 23 bytes long, more than 20";
+        << "birds.tsv:3: German short name: \"Wintergoldhähnchenweib\" is 23 bytes long (ä, ö, ü and ß count "
+           "two), more than the 20 bytes its field holds";
+    QTest::newRow("German name too long in UTF-8")
+        << QByteArray("Östlicher Trauerschnäpperkönig\tSchnäpper\tCollared Flycatcher\tFlycatcher\t4")
+        << "birds.tsv:3: German name: \"Östlicher Trauerschnäpperkönig\" is 33 bytes long (ä, ö, ü and ß "
+           "count two), more than the 30 bytes its field holds";
+    QTest::newRow("German name with other letters")
+        << QByteArray("Rotkehlchen\tRötkehlçhen\tEuropean Robin\tRobin\t1234")
+        << "birds.tsv:3: German short name: \"Rötkehlçhen\" has characters other than ASCII, ä, ö, ü and ß";
     QTest::newRow("English name too long")
         << QByteArray("Kleinspecht\tKleinspecht\tLesser Spotted Woodpecker of Europe\tWoodpecker\t4")
         << "birds.tsv:3: English name: \"Lesser Spotted Woodpecker of Europe\" is 35 bytes long, more than "
-           "30";
+           "the "
+           "30 bytes its field holds";
     QTest::newRow("English name not ASCII")
         << QByteArray("Rotkehlchen\tRotkehlchen\tEuropean Röbin\tRobin\t1234")
         << "birds.tsv:3: English name: \"European Röbin\" is not plain ASCII";
-    QTest::newRow("umlaut beside eszett")
-        << QByteArray("Bläßhuhn\tHuhn\tEurasian Coot\tCoot\t34")
-        << "birds.tsv:3: German name: no Umlaut code gives back \"Bläßhuhn\"";
-    QTest::newRow("umlaut beside false ue")
-        << QByteArray("Mauerläufer\tLäufer\tWallcreeper\tWallcreeper\t4")
-        << "birds.tsv:3: German name: no Umlaut code gives back \"Mauerläufer\"";
-    QTest::newRow("names that need different codes")
-        << QByteArray("Weißstorch\tStörchlein\tWhite Stork\tStork\t34")
-        << "birds.tsv:3: German short name: no Umlaut code gives back both \"Weißstorch\" and \"Störchlein\"";
     QTest::newRow("unknown level code") << QByteArray("Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1235")
                                         << "birds.tsv:3: Levels: \"5\" is not a level code (1, 2, 3, 4, X)";
     QTest::newRow("repeated level code") << QByteArray("Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1224")
@@ -168,6 +169,45 @@ void TestCatalogTool::buildReportsEveryError()
     QVERIFY(!QDir(dir.filePath("out")).exists());
 }
 
+// Names whose "ue" is no "ü" beside an umlaut, or with an umlaut beside an "ß", are stored in UTF-8 without a
+// code; names a code gives back keep their ASCII spelling. Every command takes both.
+void TestCatalogTool::namesNoCodeGivesBack()
+{
+    const QByteArray list = QByteArray(SourceHeader) +
+                            "Trauerschnäpper\tSchnäpper\tEuropean Pied Flycatcher\tPied Flycatcher\t12\n"
+                            "Mauerläufer\tMauerläufer\tWallcreeper\tWallcreeper\t2\n"
+                            "Weißkopfmöwe\tMöwe\tCaspian Gull\tGull\t2\n"
+                            "Grünfink\tGrünfink\tEuropean Greenfinch\tGreenfinch\t12\n";
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("birds.tsv"), list);
+    const QString folder = dir.filePath("quiz");
+    QCOMPARE(RunTool({"build", dir.filePath("birds.tsv"), "-o", folder}).status, 0);
+
+    const QByteArray german = ReadAll(folder + "/tirilo.dat");
+    QCOMPARE(german.size(), 4 * 60);
+    const auto field = [&](int record, int offset) {
+        return german.mid(record * 60 + offset, 1 + uchar(german[record * 60 + offset]));
+    };
+    QCOMPARE(field(0, 0), Stored("Trauerschnäpper"));
+    QCOMPARE(field(0, ShortNameAt), Stored("Schnäpper"));
+    QCOMPARE(field(0, UmlautAt), Stored(""));
+    QCOMPARE(field(1, 0), Stored("Mauerläufer"));
+    QCOMPARE(field(2, 0), Stored("Weißkopfmöwe"));
+    QCOMPARE(field(2, UmlautAt), Stored(""));
+    QCOMPARE(field(3, 0), Stored("Gruenfink"));
+    QCOMPARE(field(3, UmlautAt), Stored("u"));
+
+    const ToolRun dump = RunTool({"dump", folder});
+    QCOMPARE(dump.status, 0);
+    QCOMPARE(dump.out.toUtf8(), list);
+
+    MakePictures(folder);
+    QVERIFY(QFile::exists(folder + "/pics/Trauerschnäpper.jpg"));
+    const ToolRun check = RunTool({"check", folder});
+    QCOMPARE(check.out, QString("all is well\n"));
+    QCOMPARE(check.status, 0);
+}
+
 void TestCatalogTool::checkFindings_data()
 {
     QTest::addColumn<Damage>("damage");
@@ -176,10 +216,23 @@ void TestCatalogTool::checkFindings_data()
     QTest::newRow("record counts differ")
         << Patch("avikon.dat", 2 * 60, {}) << "tirilo.dat has 3 records, avikon.dat 2";
     QTest::newRow("partial record") << Patch("avikon.dat", 3 * 60, "abc")
-                                    << "avikon.dat: 3 bytes behind the last whole record";
+                                    << "avikon.dat: 3 bytes behind the last whole record: the file is cut "
+                                       "short or was not made as a bird list; make it again with "
+                                       "\"tirilo-catalog build\"";
+    QTest::newRow("no bird has a level")
+        << Damage([](const QString &folder) {
+               WriteAll(folder + "/tirilo.dat", QByteArray(3 * 60, 'a'));
+               WriteAll(folder + "/avikon.dat", QByteArray(3 * 60, 'a'));
+           })
+        << "not a single bird of tirilo.dat or avikon.dat has a level code: the files seem damaged or are no "
+           "bird lists; make them again with \"tirilo-catalog build\"";
     QTest::newRow("length byte above capacity")
         << Patch("tirilo.dat", Record2 + ShortNameAt, QByteArray(1, char(21)))
         << "tirilo.dat record 2 \"Gruenfink\": length byte of ShortName is 21, above its capacity 20";
+    QTest::newRow("German name neither ASCII nor UTF-8")
+        << Patch("tirilo.dat", Record2, Stored("Gr\xfcnfink"))
+        << QString::fromUtf8("tirilo.dat record 2 \"Gr\xfcnfink\": Name has characters other than ASCII and "
+                             "UTF-8 ä, ö, ü, ß");
     QTest::newRow("unknown level code") << Patch("tirilo.dat", Record2 + LevelsAt, Stored("7"))
                                         << "tirilo.dat record 2 \"Gruenfink\": \"7\" is not a level code";
     QTest::newRow("repeated level code")

@@ -151,6 +151,7 @@ private slots:
     void largePhotographIsReadScaledInLittleMemory();
     void brokenPhotographsAmongGoodOnes();
     void existingPicturesAreKept();
+    void secondRunKeepsWhatTheFirstMade();
     void wrongUsage_data();
     void wrongUsage();
 
@@ -291,7 +292,7 @@ void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
     QVERIFY(Near(picture.pixel(300, 300), Green));
     const ToolRun report =
         RunTool({"fit", "--force", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
-    QVERIFY2(report.out.contains("(6000 × 4000, read at 1/8, turned upright)"), qPrintable(report.out));
+    QVERIFY2(report.out.contains("(6000 × 4000, read at 2/8, turned upright)"), qPrintable(report.out));
 }
 
 void TestPhotoFit::brokenPhotographsAmongGoodOnes()
@@ -308,20 +309,29 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
     WriteAll(dir.filePath("photos/Dohle.JPG"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 0));
     WriteAll(dir.filePath("photos/Elster.jpeg"), good);
     WriteAll(dir.filePath("photos/notes.txt"), "not a photograph");
+    WriteAll(dir.filePath("photos/Rotkehlchen.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 0));
+    WriteAll(dir.filePath("photos/Star.jfif"), good);
     // A named pipe would block a reader that waits for a writer.
     QCOMPARE(mkfifo(qPrintable(dir.filePath("photos/Fink.jpg")), 0600), 0);
     QDir::setCurrent(dir.path());
 
     const ToolRun run = RunTool({"fit", "photos", "missing.jpg", "-o", "pics"});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, QString("made pics/Amsel.jpg from photos/Amsel.jpg (640 × 480, read at 7/8)\n"
-                              "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480, read at 7/8)\n"));
-    QCOMPARE(run.err.split('\n'),
-             QStringList({"photos/Buchfink.jpg: is cut short: the file ends before the picture does",
-                          "photos/Dohle.JPG: is a PNG picture, not a JPEG",
-                          "photos/Fink.jpg: is not an ordinary file",
-                          "missing.jpg: cannot be opened: No such file or directory", "2 of 6 pictures made",
-                          ""}));
+    QCOMPARE(run.out, QString("made pics/Amsel.jpg from photos/Amsel.jpg (640 × 480)\n"
+                              "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480)\n"));
+    // Every file of the folder that is not made is named, with the reason and what to do.
+    QCOMPARE(
+        run.err.split('\n'),
+        QStringList({"photos/Buchfink.jpg: is cut short: the file ends before the picture does",
+                     "photos/Dohle.JPG: is a PNG picture, not a JPEG; save it as JPEG",
+                     "photos/Fink.jpg: is not an ordinary file",
+                     "photos/Rotkehlchen.png: is a PNG picture, not a JPEG; save it as JPEG",
+                     "photos/Star.jfif: is a JPEG whose name does not end in \".jpg\"; rename it to end in "
+                     "\".jpg\"",
+                     "photos/notes.txt: is not a JPEG photograph (its name does not end in \".jpg\" or "
+                     "\".jpeg\")",
+                     "missing.jpg: cannot be opened: No such file or directory",
+                     "2 of 9 pictures made, 7 not made", ""}));
     QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden), QStringList({"Amsel.jpg", "Elster.jpeg"}));
 }
 
@@ -332,10 +342,12 @@ void TestPhotoFit::existingPicturesAreKept()
     WritePhoto("Amsel.jpg", TestPhoto{});
     WriteAll("pics/Amsel.jpg", "old");
 
+    // A picture that exists is the user's own, perhaps with a chosen crop: kept, and no failure.
     ToolRun run = RunTool({"fit", "Amsel.jpg", "-o", "pics"});
-    QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, QString("Amsel.jpg: not made: pics/Amsel.jpg exists already (--force writes over it)\n"
-                              "0 of 1 pictures made\n"));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("pics/Amsel.jpg: exists, kept; --force to make it again\n"
+                              "0 of 1 pictures made, 1 kept as it was\n"));
+    QCOMPARE(run.err, QString());
     QCOMPARE(ReadAll("pics/Amsel.jpg"), QByteArray("old"));
 
     run = RunTool({"fit", "Amsel.jpg", "-o", "pics", "--force"});
@@ -347,6 +359,29 @@ void TestPhotoFit::existingPicturesAreKept()
     run = RunTool({"fit", "pics/Amsel.jpg", "-o", "pics", "--force"});
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.startsWith("pics/Amsel.jpg: is in the folder the pictures go to"), qPrintable(run.err));
+}
+
+void TestPhotoFit::secondRunKeepsWhatTheFirstMade()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    WriteAll("photos/Amsel.jpg", PhotoBytes(TestPhoto{}));
+    WriteAll("photos/Dohle.jpg", PhotoBytes(TestPhoto{}));
+    QCOMPARE(RunTool({"fit", "photos", "-o", "pics"}).status, 0);
+    // A name stored in UTF-8 is a file name in UTF-8.
+    WriteAll("photos/Trauerschnäpper.jpg", PhotoBytes(TestPhoto{}));
+
+    const ToolRun run = RunTool({"fit", "photos", "-o", "pics"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QString("pics/Amsel.jpg: exists, kept; --force to make it again"));
+    QCOMPARE(lines[1], QString("pics/Dohle.jpg: exists, kept; --force to make it again"));
+    QVERIFY2(lines[2].startsWith("made pics/Trauerschnäpper.jpg from photos/Trauerschnäpper.jpg"),
+             qPrintable(lines[2]));
+    QVERIFY(!MadePicture("pics/Trauerschnäpper.jpg").isNull());
+    QCOMPARE(lines[3], QString("1 of 3 pictures made, 2 kept as they were"));
 }
 
 void TestPhotoFit::wrongUsage_data()

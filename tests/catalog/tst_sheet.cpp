@@ -98,6 +98,7 @@ private slots:
     void namesAsTheAnswerList();
     void pagePerTwelveBirds();
     void missingAndBrokenPictures();
+    void numberedTestWithItsKey();
     void wrongCalls_data();
     void wrongCalls();
 };
@@ -109,18 +110,20 @@ void TestSheet::namesAsTheAnswerList_data()
     QTest::addColumn<QStringList>("names");
     const auto row = [](const char *name, const QStringList &options, const QString &heading,
                         const QStringList &names) { QTest::newRow(name) << options << heading << names; };
-    row("German full names in catalogue order", {"--level", "1"}, "Level 1 · Deutsch",
+    row("German full names in catalogue order", {"--level", "1", "--full"}, "Level 1 · Deutsch",
         {"Zilpzalp", "Amsel", "Grünfink", "Weißstorch"});
-    row("German short names sorted", {"--level", "1", "--short"}, "Level 1 · Deutsch · Vögel-Kurznamen",
+    row("German short names sorted", {"--level", "1"}, "Level 1 · Deutsch · Vögel-Kurznamen",
         {"Amsel", "Grünfink", "Storch", "Zilpzalp"});
     // Simplified as at the quiz's start: "European " goes, a capitalised "Common " stays.
-    row("English names sorted and simplified", {"--level", "1", "--language", "eng"}, "Level 1 · Englisch",
-        {"Common Blackbird", "Common Chiffchaff", "Greenfinch", "White Stork"});
-    row("English short names", {"--level", "1", "--language", "eng", "--short"},
-        "Level 1 · Englisch · Vögel-Kurznamen", {"Blackbird", "Chiffchaff", "Greenfinch", "Stork"});
-    row("short names only at levels 1 and 2", {"--level", "3", "--short"}, "Level 3 · Deutsch",
-        {"Weißstorch"});
-    row("level 2 and German by default", {}, "Level 2 · Deutsch", {"Zilpzalp", "Amsel", "Mönchsgrasmücke"});
+    row("English names sorted and simplified", {"--level", "1", "--language", "eng", "--full"},
+        "Level 1 · Englisch", {"Common Blackbird", "Common Chiffchaff", "Greenfinch", "White Stork"});
+    row("English short names", {"--level", "1", "--language", "eng"}, "Level 1 · Englisch · Vögel-Kurznamen",
+        {"Blackbird", "Chiffchaff", "Greenfinch", "Stork"});
+    row("short names only at levels 1 and 2", {"--level", "3"}, "Level 3 · Deutsch", {"Weißstorch"});
+    // What the quiz shows at its start: level 2, German short names, sorted.
+    row("the quiz's start by default", {}, "Level 2 · Deutsch · Vögel-Kurznamen",
+        {"Amsel", "Mönchsgrasmücke", "Zilpzalp"});
+    row("full names at level 2", {"--full"}, "Level 2 · Deutsch", {"Zilpzalp", "Amsel", "Mönchsgrasmücke"});
     row("exotic birds", {"--level", "X"}, "Exotik-Vögel · Deutsch", {"Mönchsgrasmücke"});
 }
 
@@ -156,7 +159,7 @@ void TestSheet::pagePerTwelveBirds()
     QVERIFY(names.size() > 12);
 
     const QString pdf = dir.filePath("level1.pdf");
-    const SheetRun run = RunSheet({dir.path(), "--level", "1", "--short", "-o", pdf});
+    const SheetRun run = RunSheet({dir.path(), "--level", "1", "-o", pdf});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY2(!run.err.contains("warning"), qPrintable(run.err));
     const QStringList pages = PageTexts(pdf);
@@ -171,7 +174,7 @@ void TestSheet::missingAndBrokenPictures()
     QVERIFY(QFile::remove(dir.filePath("pics/Amsel.jpg")));
     WriteAll(dir.filePath("pics/Gruenfink.jpg"), "no JPEG at all");
     const QString pdf = dir.filePath("sheet.pdf");
-    const SheetRun run = RunSheet({dir.path(), "--level", "1", "-o", pdf});
+    const SheetRun run = RunSheet({dir.path(), "--level", "1", "--full", "-o", pdf});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains("warning: Amsel: picture \"./pics/Amsel.jpg\": Unable to open file"),
              qPrintable(run.err));
@@ -179,6 +182,36 @@ void TestSheet::missingAndBrokenPictures()
              qPrintable(run.err));
     QCOMPARE(PageTexts(pdf), ExpectedPages("Level 1 · Deutsch", {"Zilpzalp", "Bild fehlt", "Amsel",
                                                                  "Bild fehlt", "Grünfink", "Weißstorch"}));
+}
+
+void TestSheet::numberedTestWithItsKey()
+{
+    // Thirteen birds of level 2, one of them named in UTF-8: two pages of pictures, then the key.
+    QByteArray list =
+        QByteArray(SourceHeader) + "Trauerschnäpper\tSchnäpper\tEuropean Pied Flycatcher\tFlycatcher\t2\n";
+    QStringList key{"1 Schnäpper"};
+    for (int i = 2; i <= 13; ++i) {
+        list += QString("Vogel %1\tKurz %1\tBird %1\tShort %1\t2\n").arg(i).toUtf8();
+        key << QString("%1 Kurz %1").arg(i);
+    }
+    QTemporaryDir dir;
+    QVERIFY(MakeQuiz(dir.path(), list));
+    const QString pdf = dir.filePath("test.pdf");
+    const SheetRun run = RunSheet({dir.path(), "--numbers", "-o", pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(!run.err.contains("warning"), qPrintable(run.err));
+    QCOMPARE(run.out, "wrote 13 birds on 3 pages to " + pdf + "\n");
+
+    // Numbers in the order of the data file, no name beside the pictures; the names only in the key.
+    const QString heading = "Level 2 · Deutsch · Vögel-Kurznamen";
+    QStringList numbers;
+    for (int i = 1; i <= 13; ++i)
+        numbers << QString::number(i);
+    QCOMPARE(
+        PageTexts(pdf),
+        (QStringList{(QStringList{heading} + numbers.mid(0, 12) + QStringList{"Seite 1 von 3"}).join(' '),
+                     (QStringList{heading, "13", "Seite 2 von 3"}).join(' '),
+                     (QStringList{"Lösungen · " + heading} + key + QStringList{"Seite 3 von 3"}).join(' ')}));
 }
 
 void TestSheet::wrongCalls_data()

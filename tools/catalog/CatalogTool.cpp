@@ -19,8 +19,8 @@ Commands:
   dump DIR                print the data files of DIR as a bird list
   check DIR               check the data files and pictures of DIR
   fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
-  sheet DIR [--level L] [--language ger|eng] [--short] -o FILE.pdf
-                          print the birds of a level of DIR with their pictures
+  sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] -o FILE.pdf
+                          print the birds of a level of DIR with their pictures, or a test
 
 "tirilo-catalog COMMAND --help" tells more about a command.
 Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
@@ -35,7 +35,10 @@ header. Each line holds five tab-separated fields:
   German name  German short name  English name  English short name  Levels
 
 German names are written with "ä", "ö", "ü" and "ß"; English names in plain ASCII. Levels holds the level
-codes of the bird, each at most once: "1", "2", "3", "4" and "X" for the exotic birds.
+codes of the bird, each at most once: "1", "2", "3", "4" and "X" for the exotic birds. A bird's German
+names are stored as "ae", "oe", "ue", "ss" with the Umlaut code that gives both back, or, where no code
+does ("Trauerschnäpper"), as written in UTF-8. Names hold at most 30 bytes, short names 20; "ä", "ö", "ü"
+and "ß" count two.
 Every error is reported with file, line and field; with any error nothing is written.
 )";
 
@@ -54,14 +57,17 @@ Exit status 0 only when there is no finding.
 )";
 
 const char *const SheetHelp =
-    R"(Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--short] -o FILE.pdf
+    R"(Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers] -o FILE.pdf
 
 Prints the birds of one level of DIR as A4 pages for a class: each bird's picture with its name, the names
-written and ordered exactly as the quiz's answer list shows them under the same settings.
+written and ordered exactly as the quiz's answer list shows them under the same settings. Without options
+the sheet shows what the quiz shows when it starts: level 2, German short names ("Vögel-Kurznamen").
 
   --level L        the level: 1, 2, 3, 4 or X for the exotic birds (default 2, as the quiz starts)
   --language ger   German names (the default); "eng" for English names, simplified as the quiz does
-  --short          short names ("Vögel-Kurznamen" in the quiz); like there, only at levels 1 and 2
+  --full           full names instead of the short names (short names count only at levels 1 and 2)
+  --numbers        a test: the pictures numbered, without names, in the order of the data files, and the
+                   names on a last page, the key ("1  Amsel")
   -o FILE.pdf      the PDF file to write
 
 A missing or unreadable picture gets a framed "Bild fehlt" in its place and a warning.
@@ -73,8 +79,7 @@ struct Arguments
     std::vector<std::string> positional;
     std::string output = ".";
     bool help = false;
-    std::string level = "2", language = "ger"; // sheet only
-    bool shortNames = false, outputGiven = false;
+    SheetRequest sheet; // sheet only; its output is set from "-o" when given
 };
 
 bool Parse(const std::vector<std::string> &args, bool takesOutput, bool takesSheetOptions, Arguments &parsed)
@@ -85,13 +90,15 @@ bool Parse(const std::vector<std::string> &args, bool takesOutput, bool takesShe
             parsed.help = true;
         else if (takesOutput && args[i] == "-o" && hasValue) {
             parsed.output = args[++i];
-            parsed.outputGiven = true;
+            parsed.sheet.output = parsed.output;
         } else if (takesSheetOptions && args[i] == "--level" && hasValue)
-            parsed.level = args[++i];
+            parsed.sheet.level = args[++i];
         else if (takesSheetOptions && args[i] == "--language" && hasValue)
-            parsed.language = args[++i];
-        else if (takesSheetOptions && args[i] == "--short")
-            parsed.shortNames = true;
+            parsed.sheet.language = args[++i];
+        else if (takesSheetOptions && (args[i] == "--short" || args[i] == "--full"))
+            parsed.sheet.shortNames = args[i] == "--short";
+        else if (takesSheetOptions && args[i] == "--numbers")
+            parsed.sheet.numbers = true;
         else if (!args[i].empty() && args[i][0] == '-')
             return false;
         else
@@ -130,8 +137,7 @@ const std::map<std::string, Command> &Commands()
         {"sheet",
          {SheetHelp, true,
           [](const Arguments &a, std::ostream &out, std::ostream &err) {
-              return SheetCommand(a.positional[0], a.level, a.language, a.shortNames,
-                                  a.outputGiven ? a.output : std::string(), out, err);
+              return SheetCommand(a.positional[0], a.sheet, out, err);
           },
           true}},
     };

@@ -1,57 +1,15 @@
 #include "CatalogueCheck.h"
 
-#include "AsciiSpelling.h"
 #include "BirdFiles.h"
-#include "BirdSource.h"
+#include "CatalogueHealth.h"
 #include "DataFiles.h"
-
-#include <algorithm>
+#include "NameCollisions.h"
+#include "PictureCheck.h"
+#include "RecordCheck.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <std::size_t Capacity>
-void CheckField(std::vector<std::string> &findings, const std::string &record, const char *field,
-                const ShortString<Capacity> &value)
-{
-    if (value.length > Capacity)
-        findings.push_back(record + ": length byte of " + field + " is " + std::to_string(value.length) +
-                           ", above its capacity " + std::to_string(Capacity));
-}
-
-void CheckName(std::vector<std::string> &findings, const std::string &record, const char *field,
-               const std::string &value)
-{
-    if (!IsPlainAscii(value))
-        findings.push_back(record + ": " + field + " is not plain ASCII");
-}
-
-void CheckRecord(std::vector<std::string> &findings, const char *file, const TTLRecords &records,
-                 std::size_t i)
-{
-    const TTLRecord &bird = records[i];
-    const std::string record = RecordName(file, records, i);
-    CheckField(findings, record, "Name", bird.Name);
-    CheckField(findings, record, "ShortName", bird.ShortName);
-    CheckField(findings, record, "Levels", bird.Levels);
-    CheckField(findings, record, "Umlaut", bird.Umlaut);
-    CheckName(findings, record, "Name", bird.Name.value());
-    CheckName(findings, record, "ShortName", bird.ShortName.value());
-
-    const std::string levels = bird.Levels.value();
-    if (levels.empty())
-        findings.push_back(record + ": no level code");
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        if (LevelCodes.find(levels[k]) == std::string_view::npos)
-            findings.push_back(record + ": \"" + levels[k] + "\" is not a level code");
-        else if (levels.find(levels[k]) < k)
-            findings.push_back(record + ": level code \"" + levels[k] + "\" is repeated");
-    }
-    const std::string umlaut = bird.Umlaut.value();
-    if (umlaut != "" && umlaut != "u" && umlaut != "s")
-        findings.push_back(record + ": \"" + umlaut + "\" is not an Umlaut code (u, s or none)");
-}
 
 void CheckWholeRecords(std::vector<std::string> &findings, const fs::path &file)
 {
@@ -59,35 +17,11 @@ void CheckWholeRecords(std::vector<std::string> &findings, const fs::path &file)
     const auto size = fs::file_size(file, error);
     if (!error && size % sizeof(TTLRecord) != 0)
         findings.push_back(file.filename().string() + ": " + std::to_string(size % sizeof(TTLRecord)) +
-                           " bytes behind the last whole record");
+                           " bytes behind the last whole record: the file is cut short or was not made as a "
+                           "bird list; make it again with \"tirilo-catalog build\"");
 }
 
 } // namespace
-
-std::string RecordName(const char *file, const TTLRecords &records, std::size_t index)
-{
-    return std::string(file) + " record " + std::to_string(index) + " \"" + records[index].Name.value() +
-           "\"";
-}
-
-std::vector<std::string> RecordFindings(const TTLRecords &birdsGer, const TTLRecords &birdsEng)
-{
-    std::vector<std::string> findings;
-    if (birdsGer.size() != birdsEng.size())
-        findings.push_back(std::string(GermanDataFile) + " has " + std::to_string(BirdCount(birdsGer)) +
-                           " records, " + EnglishDataFile + " " + std::to_string(BirdCount(birdsEng)));
-    for (std::size_t i = 1; i < birdsGer.size(); ++i)
-        CheckRecord(findings, GermanDataFile, birdsGer, i);
-    for (std::size_t i = 1; i < birdsEng.size(); ++i) {
-        CheckRecord(findings, EnglishDataFile, birdsEng, i);
-        // English levels pick the birds when the quiz runs in English; they must pick the same birds.
-        if (i < birdsGer.size() && birdsEng[i].Levels.value() != birdsGer[i].Levels.value())
-            findings.push_back(RecordName(EnglishDataFile, birdsEng, i) + ": levels \"" +
-                               birdsEng[i].Levels.value() + "\" differ from \"" + birdsGer[i].Levels.value() +
-                               "\" in " + GermanDataFile);
-    }
-    return findings;
-}
 
 std::vector<std::string> CheckCatalogue(const fs::path &folder)
 {
@@ -97,6 +31,10 @@ std::vector<std::string> CheckCatalogue(const fs::path &folder)
     std::vector<std::string> findings;
     CheckWholeRecords(findings, folder / GermanDataFile);
     CheckWholeRecords(findings, folder / EnglishDataFile);
+    if (NoBirdHasALevel(catalogues) && (birdsGer.size() > 1 || birdsEng.size() > 1))
+        findings.push_back(std::string("not a single bird of ") + GermanDataFile + " or " + EnglishDataFile +
+                           " has a level code: the files seem damaged or are no bird lists; make them again "
+                           "with \"tirilo-catalog build\"");
     for (auto &&part : {RecordFindings(birdsGer, birdsEng), NameCollisions(birdsGer, birdsEng),
                         PictureFindings(folder, birdsGer, birdsEng)})
         findings.insert(findings.end(), part.begin(), part.end());

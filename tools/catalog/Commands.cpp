@@ -5,20 +5,33 @@
 #include "CatalogTool.h"
 #include "CatalogueCheck.h"
 #include "DataFiles.h"
+#include "ReadOnlyFile.h"
 #include "SourceRecords.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A list of a thousand birds is some 60 kB; a file far larger is no bird list.
+constexpr std::size_t MaxSourceBytes = 16 * 1024 * 1024;
+
+} // namespace
+
 int BuildCommand(const fs::path &source, const fs::path &folder, std::ostream &out, std::ostream &err)
 {
-    std::ifstream input(source, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-    if (!input.is_open() || input.bad()) {
-        err << source.string() << ": cannot be read\n";
+    std::string text;
+    try {
+        const std::vector<unsigned char> bytes = ReadOnlyFile(source).readAll(MaxSourceBytes);
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const ReadError &error) {
+        err << source.string() << ": cannot be read: "
+            << (error.reason == ReadError::Reason::TooLarge
+                    ? "it is larger than " + std::to_string(MaxSourceBytes / (1024 * 1024)) +
+                          " MB, far more than a bird list"
+                    : std::string(error.what()))
+            << '\n';
         return ExitFindings;
     }
     std::vector<SourceProblem> problems;

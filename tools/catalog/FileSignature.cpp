@@ -1,5 +1,7 @@
 #include "FileSignature.h"
 
+#include "ReadOnlyFile.h"
+
 #include <array>
 
 namespace {
@@ -54,4 +56,10 @@ std::string RecognisedFormat(std::string_view head)
             head.substr(signature.offset, signature.bytes.size()) == signature.bytes)
             return signature.format;
     return "";
+}
+
+std::string ReadFileHead(const std::filesystem::path &file)
+{
+    const std::vector<unsigned char> head = ReadOnlyFile(file).readSome(32);
+    return std::string(head.begin(), head.end());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,3 +11,7 @@ bool LooksLikeJpeg(std::string_view head);
 // What a file that is no JPEG holds, from its first bytes: "a PNG picture", "a HEIC photograph" and so on, or
 // "" when the bytes are not recognised. Reading the first 32 bytes is enough.
 std::string RecognisedFormat(std::string_view head);
+
+// The first bytes of file, as many as RecognisedFormat needs (fewer when the file is shorter). Throws
+// ReadError when it cannot be read.
+std::string ReadFileHead(const std::filesystem::path &file);

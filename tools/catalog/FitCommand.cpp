@@ -1,9 +1,11 @@
 #include "FitCommand.h"
 
 #include "CatalogTool.h"
+#include "FileSignature.h"
 #include "JpegPhotoReader.h"
 #include "JpegWriter.h"
 #include "PhotoError.h"
+#include "ReadError.h"
 #include "SquareFitting.h"
 
 #include <algorithm>
@@ -27,10 +29,11 @@ noted. Name each picture after its bird as the quiz expects, "pics/NAME.jpg" ("t
   --crop-at X,Y cut the square centred at X per cent of the width and Y per cent of the height, for
                 example on the bird: "--crop-at 30,60"; near an edge the square stays in the photograph
   --pad         fit the whole photograph into the square, on a neutral grey background
-  --force       write over pictures that already exist in DIR (without it they are left as they are)
+  --force       make again pictures that already exist in DIR (without it they are kept as they are)
 
-A photograph that cannot be read is named with the reason, and the others are still made.
-Exit status 0 only when every picture was made.
+Every file of a folder that is not made is named with the reason (a PNG: save it as JPEG), and so is a
+photograph that cannot be read; the others are still made. A picture that exists is kept ("exists, kept")
+unless --force; that is no failure. Exit status 0 unless a file was not made.
 )";
 
 namespace {
@@ -90,28 +93,80 @@ bool IsJpegName(const fs::path &file)
     return extension == ".jpg" || extension == ".jpeg";
 }
 
-// The photographs named, each folder replaced by its JPEGs in the order of their names.
-std::vector<fs::path> ExpandFolders(const std::vector<fs::path> &named, std::ostream &err, bool &allFound)
+// A file to make a picture of, named or found in a folder; notMade is why it is not made when that is clear
+// before it is read.
+struct Candidate
 {
-    std::vector<fs::path> photos;
+    fs::path path;
+    std::string notMade;
+};
+
+// Why a file in a folder, not named as a JPEG, is not made: what it is, from its first bytes, and what to do.
+std::string WhyNoPhotograph(const fs::path &file)
+{
+    std::error_code error;
+    if (fs::is_directory(file, error))
+        return "is a folder; fit makes the photographs in a folder, not in the folders within it";
+    std::string head;
+    try {
+        head = ReadFileHead(file);
+    } catch (const ReadError &failure) {
+        return std::string("cannot be read: ") + failure.what();
+    }
+    if (LooksLikeJpeg(head))
+        return "is a JPEG whose name does not end in \".jpg\"; rename it to end in \".jpg\"";
+    const std::string format = RecognisedFormat(head);
+    if (!format.empty())
+        return "is " + format + ", not a JPEG; save it as JPEG";
+    return "is not a JPEG photograph (its name does not end in \".jpg\" or \".jpeg\")";
+}
+
+// The files named, each folder replaced by all its files in the order of their names; those that are no
+// JPEG by name carry the reason they are not made.
+std::vector<Candidate> ExpandFolders(const std::vector<fs::path> &named, std::ostream &err, bool &allFound)
+{
+    std::vector<Candidate> candidates;
     for (const fs::path &path : named) {
         std::error_code error;
         if (!fs::is_directory(path, error)) {
-            photos.push_back(path);
+            candidates.push_back({path, ""});
             continue;
         }
         std::vector<fs::path> inFolder;
         for (const fs::directory_entry &entry : fs::directory_iterator(path, error))
-            if (IsJpegName(entry.path()) && !entry.is_directory(error))
-                inFolder.push_back(entry.path());
+            inFolder.push_back(entry.path());
         if (inFolder.empty()) {
-            err << path.string() << ": holds no JPEG photographs (\".jpg\" or \".jpeg\")\n";
+            err << path.string() << ": is empty, there is no photograph in it\n";
             allFound = false;
         }
         std::sort(inFolder.begin(), inFolder.end());
-        photos.insert(photos.end(), inFolder.begin(), inFolder.end());
+        for (const fs::path &file : inFolder) {
+            const bool photograph = IsJpegName(file) && !fs::is_directory(file, error);
+            candidates.push_back({file, photograph ? "" : WhyNoPhotograph(file)});
+        }
     }
-    return photos;
+    return candidates;
+}
+
+// What became of the files: made, kept because the picture exists, or not made.
+struct Tally
+{
+    int made = 0;
+    int kept = 0;
+    int notMade = 0;
+};
+
+// "2 of 5 pictures made, 1 kept as it was, 2 not made": the parts that are not zero.
+std::string Summary(const Tally &tally)
+{
+    const int all = tally.made + tally.kept + tally.notMade;
+    std::string text = std::to_string(tally.made) + " of " + std::to_string(all) + " pictures made";
+    if (tally.kept > 0)
+        text +=
+            ", " + std::to_string(tally.kept) + (tally.kept == 1 ? " kept as it was" : " kept as they were");
+    if (tally.notMade > 0)
+        text += ", " + std::to_string(tally.notMade) + " not made";
+    return text + '\n';
 }
 
 // Writes bytes as target; without force only where no file of that name exists, even one made meanwhile.
@@ -135,16 +190,13 @@ void WritePicture(const fs::path &target, const std::vector<unsigned char> &byte
 std::string MakePicture(const fs::path &photo, const fs::path &target, const FitArguments &arguments)
 {
     std::error_code error;
-    if (fs::exists(target, error)) {
-        if (fs::equivalent(photo, target, error))
-            throw PhotoError(PhotoError::Kind::Unreadable,
-                             "is in the folder the pictures go to; choose another folder with -o");
-        if (!arguments.force)
-            throw PhotoError(PhotoError::Kind::Unreadable,
-                             "not made: " + target.string() + " exists already (--force writes over it)");
-    }
+    if (fs::equivalent(photo, target, error))
+        throw PhotoError(PhotoError::Kind::Unreadable,
+                         "is in the folder the pictures go to; choose another folder with -o");
     const CoveredSide covered = arguments.fit.pad ? CoveredSide::Long : CoveredSide::Short;
-    const DecodedPhoto photoRead = ReadPhoto(photo, covered, PictureSize);
+    // libjpeg's scaled decoding averages blocks of pixels, which blurs; decoded at twice the square's size
+    // or more, the rest of the way is left to the sharper filter of FitIntoSquare.
+    const DecodedPhoto photoRead = ReadPhoto(photo, covered, 2 * PictureSize);
     if (photoRead.upright.isNull())
         throw PhotoError(PhotoError::Kind::TooLarge, "needs more memory than there is");
     WritePicture(target, EncodeBaselineJpeg(FitIntoSquare(photoRead.upright, arguments.fit)),
@@ -171,8 +223,8 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         out << FitHelp;
         return ExitOk;
     }
-    bool allMade = true;
-    const std::vector<fs::path> photos = ExpandFolders(arguments.photos, err, allMade);
+    bool allFound = true;
+    const std::vector<Candidate> candidates = ExpandFolders(arguments.photos, err, allFound);
     std::error_code error;
     fs::create_directories(arguments.output, error);
     if (error) {
@@ -180,24 +232,42 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         return ExitFindings;
     }
     std::set<fs::path> names;
-    int made = 0;
-    for (const fs::path &photo : photos) {
+    Tally tally;
+    for (const Candidate &candidate : candidates) {
+        const fs::path &photo = candidate.path;
         const fs::path target = arguments.output / photo.filename();
+        if (!candidate.notMade.empty()) {
+            err << photo.string() << ": " << candidate.notMade << '\n';
+            ++tally.notMade;
+            continue;
+        }
         try {
             if (!names.insert(photo.filename()).second)
                 throw PhotoError(PhotoError::Kind::Unreadable,
                                  "not made: an earlier photograph has the same file name");
+            // A picture made before, perhaps with a chosen crop, is the user's own: no failure.
+            if (!arguments.force && fs::exists(target, error) && !fs::equivalent(photo, target, error)) {
+                out << target.string() << ": exists, kept; --force to make it again\n";
+                ++tally.kept;
+                continue;
+            }
             const std::string how = MakePicture(photo, target, arguments);
             out << "made " << target.string() << " from " << photo.string() << " (" << how << ")\n";
-            ++made;
+            ++tally.made;
+        } catch (const PhotoError &failure) {
+            err << photo.string() << ": " << failure.what()
+                << (failure.kind == PhotoError::Kind::NotJpeg ? "; save it as JPEG" : "") << '\n';
+            ++tally.notMade;
         } catch (const std::exception &failure) {
             err << photo.string() << ": " << failure.what() << '\n';
-            allMade = false;
+            ++tally.notMade;
         }
     }
-    if (!allMade) {
-        err << made << " of " << photos.size() << " pictures made\n";
+    if (tally.notMade > 0 || !allFound) {
+        err << Summary(tally);
         return ExitFindings;
     }
+    if (tally.kept > 0)
+        out << Summary(tally);
     return ExitOk;
 }

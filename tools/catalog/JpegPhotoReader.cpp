@@ -3,8 +3,10 @@
 #include "BirdPicture.h"
 #include "ExifOrientation.h"
 #include "FileSignature.h"
+#include "JpegFileSource.h"
 #include "JpegScanlines.h"
 #include "PhotoError.h"
+#include "ReadOnlyFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -66,30 +68,29 @@ void LimitScans(j_common_ptr info)
 // A progressive photograph keeps all its coefficients in memory whatever the scale, about 3 bytes a pixel.
 constexpr long MaxDecoderBytes = 1024L * 1024 * 1024;
 
-struct FileCloser
+// A photograph opened and known by its first bytes to be a JPEG: the file, and those bytes.
+struct OpenedJpeg
 {
-    void operator()(std::FILE *file) const { std::fclose(file); }
+    std::unique_ptr<ReadOnlyFile> file;
+    std::vector<unsigned char> head;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File OpenJpeg(const std::filesystem::path &file)
+OpenedJpeg OpenJpeg(const std::filesystem::path &file)
 {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::directory)
-        throw PhotoError(PhotoError::Kind::Unreadable, "is a folder, not a photograph");
-    // A named pipe or a device would block the reading or never end.
-    if (status.type() != std::filesystem::file_type::regular &&
-        status.type() != std::filesystem::file_type::not_found)
-        throw PhotoError(PhotoError::Kind::Unreadable, "is not an ordinary file");
-    File opened(std::fopen(file.c_str(), "rb"));
-    if (!opened)
-        throw PhotoError(PhotoError::Kind::Unreadable,
-                         std::string("cannot be opened: ") + std::strerror(errno));
-    char head[32] = {};
-    const std::size_t got = std::fread(head, 1, sizeof head, opened.get());
-    const std::string_view bytes(head, got);
-    if (got == 0)
+    OpenedJpeg opened;
+    try {
+        opened.file = std::make_unique<ReadOnlyFile>(file);
+        // A named pipe or a device would block the reading or never end.
+        if (!opened.file->isRegular())
+            throw PhotoError(PhotoError::Kind::Unreadable, "is not an ordinary file");
+        opened.head = opened.file->readSome(32);
+    } catch (const ReadError &error) {
+        if (error.code == EISDIR)
+            throw PhotoError(PhotoError::Kind::Unreadable, "is a folder, not a photograph");
+        throw PhotoError(PhotoError::Kind::Unreadable, std::string("cannot be opened: ") + error.what());
+    }
+    const std::string_view bytes(reinterpret_cast<const char *>(opened.head.data()), opened.head.size());
+    if (bytes.empty())
         throw PhotoError(PhotoError::Kind::NotJpeg, "is empty");
     if (!LooksLikeJpeg(bytes)) {
         const std::string format = RecognisedFormat(bytes);
@@ -97,7 +98,6 @@ File OpenJpeg(const std::filesystem::path &file)
                                                         ? "is not a JPEG (it does not start as one)"
                                                         : "is " + format + ", not a JPEG");
     }
-    std::rewind(opened.get());
     return opened;
 }
 
@@ -129,7 +129,7 @@ void PickScale(jpeg_decompress_struct &info, const Decoding &run, int &scaleEigh
 }
 
 // Returns false on a libjpeg error, with its code and message in errors; image and row belong to the caller.
-bool Decode(std::FILE *file, Decoding &run, CollectingErrors &errors, QImage &image,
+bool Decode(jpeg_source_mgr *source, Decoding &run, CollectingErrors &errors, QImage &image,
             std::vector<JSAMPLE> &row)
 {
     jpeg_decompress_struct info{};
@@ -145,7 +145,7 @@ bool Decode(std::FILE *file, Decoding &run, CollectingErrors &errors, QImage &im
     progress.progress_monitor = LimitScans;
     info.progress = &progress;
     info.mem->max_memory_to_use = MaxDecoderBytes;
-    jpeg_stdio_src(&info, file);
+    info.src = source;
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
     jpeg_read_header(&info, TRUE);
     run.header.width = int(info.image_width);
@@ -180,10 +180,11 @@ bool Decode(std::FILE *file, Decoding &run, CollectingErrors &errors, QImage &im
 
 Decoding Run(const std::filesystem::path &file, Decoding run, QImage &image, std::string &warning)
 {
-    const File opened = OpenJpeg(file);
+    OpenedJpeg opened = OpenJpeg(file);
+    JpegFileSource source(*opened.file, std::move(opened.head));
     CollectingErrors errors;
     std::vector<JSAMPLE> row;
-    if (!Decode(opened.get(), run, errors, image, row))
+    if (!Decode(source.manager(), run, errors, image, row))
         Explain(errors);
     const long long pixels = (long long)run.header.width * run.header.height;
     if (!run.headerOnly && pixels > MaxPhotoPixels)

@@ -39,6 +39,10 @@ bool Encode(const QImage &picture, int quality, unsigned char *&buffer, unsigned
     info.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    // Colour at full resolution (4:4:4), as libvips and ImageMagick write at this quality: halving it (4:2:0)
+    // smears the red of a robin's breast or a kingfisher's blue into their edges.
+    for (int c = 0; c < info.num_components; ++c)
+        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     info.optimize_coding = TRUE;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {

@@ -1,8 +1,9 @@
-#include "CatalogueCheck.h"
+#include "NameCollisions.h"
 
 #include "BirdFiles.h"
 #include "BirdNames.h"
 #include "BirdSource.h"
+#include "RecordCheck.h"
 
 #include <map>
 #include <set>

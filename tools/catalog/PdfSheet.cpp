@@ -11,6 +11,10 @@ namespace {
 
 constexpr int DotsPerInch = 300;
 constexpr qreal NamePoints = 12;
+// The lines of a test's key on a page: two columns of 30.
+constexpr int KeyColumns = 2;
+constexpr int KeyRows = 30;
+constexpr int KeyLinesPerPage = KeyColumns * KeyRows;
 // Long names are set smaller down to this size, and wrapped only when even that does not fit.
 constexpr qreal SmallestNamePoints = 8;
 
@@ -67,6 +71,21 @@ void DrawName(QPainter &painter, const QString &name, const QRectF &area)
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
 }
 
+// The lines of a key, top to bottom in two columns: the first column full before the second begins.
+void DrawKey(QPainter &painter, const QStringList &lines, const PageGeometry &page)
+{
+    QFont font = painter.font();
+    font.setPointSizeF(NamePoints);
+    painter.setFont(font);
+    const qreal width = page.cell.width() * SheetColumns / KeyColumns;
+    const qreal height = page.cell.height() * SheetRows / KeyRows;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRectF line(width * (i / KeyRows) + width * 0.05, page.top + height * (i % KeyRows),
+                          width * 0.9, height);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    }
+}
+
 void DrawCell(QPainter &painter, const SheetCell &cell, const QRectF &area)
 {
     const qreal gap = area.width() * 0.05;
@@ -80,7 +99,8 @@ void DrawCell(QPainter &painter, const SheetCell &cell, const QRectF &area)
 
 } // namespace
 
-bool WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, const QString &path)
+int WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, const QString &path,
+                  const QStringList &key)
 {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -90,9 +110,12 @@ bool WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, co
     writer.setCreator(QStringLiteral("tirilo-catalog"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return false;
+        return 0;
     const PageGeometry page = Geometry(writer);
-    const int pages = std::max<int>(1, int((cells.size() + CellsPerSheetPage - 1) / CellsPerSheetPage));
+    const int picturePages =
+        std::max<int>(1, int((cells.size() + CellsPerSheetPage - 1) / CellsPerSheetPage));
+    const int keyPages = int((key.size() + KeyLinesPerPage - 1) / KeyLinesPerPage);
+    const int pages = picturePages + keyPages;
     // Plain letters without ligatures, so that text copied from the sheet (and read back by tests) is the
     // name.
     QFont plain = painter.font();
@@ -104,8 +127,13 @@ bool WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, co
         heading.setPointSize(16);
         heading.setBold(true);
         painter.setFont(heading);
-        painter.drawText(page.heading, Qt::AlignLeft | Qt::AlignVCenter, title);
-        for (int c = 0; c < CellsPerSheetPage; ++c) {
+        const bool keyPage = p >= picturePages;
+        painter.drawText(page.heading, Qt::AlignLeft | Qt::AlignVCenter,
+                         keyPage ? QStringLiteral("Lösungen · ") + title : title);
+        painter.setFont(plain);
+        if (keyPage)
+            DrawKey(painter, key.mid((p - picturePages) * KeyLinesPerPage, KeyLinesPerPage), page);
+        for (int c = 0; c < CellsPerSheetPage && !keyPage; ++c) {
             const std::size_t index = std::size_t(p) * CellsPerSheetPage + std::size_t(c);
             if (index >= cells.size())
                 break;
@@ -120,5 +148,5 @@ bool WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, co
         painter.drawText(page.footer, Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages));
     }
-    return painter.end();
+    return painter.end() ? pages : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -18,6 +19,8 @@ inline constexpr int SheetRows = 4;
 inline constexpr int CellsPerSheetPage = SheetColumns * SheetRows;
 
 // Writes the cells, in order, row by row, as A4 pages to the PDF file at path, each page headed by title and
-// numbered; a missing picture is a framed "Bild fehlt". Needs a QGuiApplication for the fonts. Returns
-// false when the file cannot be written.
-bool WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, const QString &path);
+// numbered; a missing picture is a framed "Bild fehlt". The lines of key, when there are any, follow on
+// pages of their own headed "Lösungen" (a test's answers). Needs a QGuiApplication for the fonts. Returns
+// the number of pages, 0 when the file cannot be written.
+int WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, const QString &path,
+                  const QStringList &key = {});

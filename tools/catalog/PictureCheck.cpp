@@ -1,9 +1,10 @@
-#include "CatalogueCheck.h"
+#include "PictureCheck.h"
 
 #include "BirdFiles.h"
 #include "BirdPicture.h"
 #include "PictureDiagnosis.h"
 #include "PicturePath.h"
+#include "RecordCheck.h"
 #include "WorkingDirectory.h"
 
 namespace fs = std::filesystem;

@@ -4,13 +4,11 @@
 #include "JpegPhotoReader.h"
 #include "PhotoError.h"
 #include "PicturePath.h"
+#include "ReadOnlyFile.h"
 #include "SquareFitting.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <strings.h>
 
 namespace fs = std::filesystem;
@@ -51,10 +49,13 @@ std::string SimilarName(const fs::path &wanted)
 // How to mend a picture found under a similar name: a JPEG needs only the right name.
 std::string MendSimilar(const fs::path &wanted, const std::string &similar)
 {
-    std::ifstream file(wanted.parent_path() / similar, std::ios::binary);
-    char head[4] = {};
-    file.read(head, sizeof head);
-    if (LooksLikeJpeg(std::string_view(head, std::size_t(file.gcount()))))
+    std::string head;
+    try {
+        head = ReadFileHead(wanted.parent_path() / similar);
+    } catch (const ReadError &) {
+        // Unreadable, it is no JPEG the quiz could show either.
+    }
+    if (LooksLikeJpeg(head))
         return "rename it to \"" + wanted.filename().string() + "\", the name must match exactly";
     return "the quiz needs a JPEG named \"" + wanted.filename().string() +
            "\": save the photograph as a JPEG, then " + MakeItFit;
@@ -66,22 +67,20 @@ std::string WhyNotOpened(const std::string &path)
         "put the bird's photograph there, made to fit with \"tirilo-catalog fit\"";
     if (!StaysInPictureFolder(path))
         return "the name leads out of the \"pics\" folder; give the bird a plain name";
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        const std::string similar = SimilarName(path);
-        if (!similar.empty())
-            return "there is no such file, only \"" + similar + "\"; " + MendSimilar(path, similar);
-        return "there is no such file; " + putPhotograph;
+    try {
+        if (!ReadOnlyFile(path).isRegular())
+            return "it is not an ordinary file; " + putPhotograph + " instead";
+    } catch (const ReadError &error) {
+        if (error.code == ENOENT) {
+            const std::string similar = SimilarName(path);
+            if (!similar.empty())
+                return "there is no such file, only \"" + similar + "\"; " + MendSimilar(path, similar);
+            return "there is no such file; " + putPhotograph;
+        }
+        if (error.code == EISDIR)
+            return "it is a folder; " + putPhotograph + " instead";
+        return std::string("it cannot be read (") + error.what() + "); make the file readable";
     }
-    if (status.type() == fs::file_type::directory)
-        return "it is a folder; " + putPhotograph + " instead";
-    if (status.type() != fs::file_type::regular)
-        return "it is not an ordinary file; " + putPhotograph + " instead";
-    if (std::FILE *file = std::fopen(path.c_str(), "rb"))
-        std::fclose(file);
-    else
-        return std::string("it cannot be read (") + std::strerror(errno) + "); make the file readable";
     return "it cannot be opened; " + putPhotograph;
 }
 

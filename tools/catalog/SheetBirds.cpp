@@ -29,13 +29,19 @@ std::vector<SheetBird> SheetBirds(const BirdCatalogues &catalogues, const SheetC
     TTLRecords levelBirds;
     TTLBooleans shown;
     SelectLevel(choice.english ? catalogues.english : catalogues.german, choice.level, levelBirds, shown);
+    std::vector<SheetBird> birds;
+    if (choice.numbers) {
+        for (int i = 1; i < static_cast<int>(levelBirds.size()); ++i)
+            birds.push_back({DisplayName(levelBirds, i, marks),
+                             PictureFileName(levelBirds, i, marks, catalogues.german, catalogues.english)});
+        return birds;
+    }
     // The answer list holds texts only; each item goes back to a bird of that name, birds of the same name
     // in catalogue order, so that every bird appears once with its own picture.
     std::map<std::string, std::deque<int>> birdsByName;
     for (int i = 1; i < static_cast<int>(levelBirds.size()); ++i)
         birdsByName[DisplayName(levelBirds, i, marks)].push_back(i);
     const std::vector<std::string> items = AnswerListItems(levelBirds, marks);
-    std::vector<SheetBird> birds;
     for (std::size_t item = 1; item < items.size(); ++item) {
         std::deque<int> &sameName = birdsByName[items[item]];
         if (sameName.empty())

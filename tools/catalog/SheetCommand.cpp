@@ -2,6 +2,7 @@
 
 #include "BirdFiles.h"
 #include "BirdPicture.h"
+#include "BirdSource.h"
 #include "CatalogTool.h"
 #include "PdfSheet.h"
 #include "SheetBirds.h"
@@ -36,18 +37,18 @@ private:
     std::unique_ptr<QGuiApplication> application;
 };
 
-bool ParseChoice(const std::string &level, const std::string &language, bool shortNames, SheetChoice &choice,
-                 std::ostream &err)
+bool ParseChoice(const SheetRequest &request, SheetChoice &choice, std::ostream &err)
 {
-    if (level.size() != 1 || std::string("1234X").find(level[0]) == std::string::npos) {
+    const std::string &level = request.level;
+    if (level.size() != 1 || LevelCodes.find(level[0]) == std::string_view::npos) {
         err << "tirilo-catalog sheet: --level must be 1, 2, 3, 4 or X, not \"" << level << "\"\n";
         return false;
     }
-    if (language != "ger" && language != "eng") {
-        err << "tirilo-catalog sheet: --language must be ger or eng, not \"" << language << "\"\n";
+    if (request.language != "ger" && request.language != "eng") {
+        err << "tirilo-catalog sheet: --language must be ger or eng, not \"" << request.language << "\"\n";
         return false;
     }
-    choice = {level[0], language == "eng", shortNames};
+    choice = {level[0], request.language == "eng", request.shortNames, request.numbers};
     return true;
 }
 
@@ -72,13 +73,12 @@ std::vector<SheetCell> Cells(const fs::path &folder, const std::vector<SheetBird
 
 } // namespace
 
-int SheetCommand(const fs::path &folder, const std::string &level, const std::string &language,
-                 bool shortNames, const std::string &output, std::ostream &out, std::ostream &err)
+int SheetCommand(const fs::path &folder, const SheetRequest &request, std::ostream &out, std::ostream &err)
 {
     SheetChoice choice;
-    if (!ParseChoice(level, language, shortNames, choice, err))
+    if (!ParseChoice(request, choice, err))
         return ExitUsage;
-    if (output.empty()) {
+    if (request.output.empty()) {
         err << "tirilo-catalog sheet: \"-o FILE.pdf\" is missing\n";
         return ExitUsage;
     }
@@ -96,20 +96,26 @@ int SheetCommand(const fs::path &folder, const std::string &level, const std::st
         return ExitFindings;
     }
     // The pictures are loaded from within folder, so a relative output path is settled first.
-    const fs::path target = fs::absolute(output);
-    const std::vector<SheetCell> cells = Cells(folder, birds, err);
+    const fs::path target = fs::absolute(request.output);
+    std::vector<SheetCell> cells = Cells(folder, birds, err);
+    // A test shows numbers under the pictures and keeps the names for its last page.
+    QStringList key;
+    for (std::size_t i = 0; i < cells.size() && choice.numbers; ++i) {
+        key << QString::number(i + 1) + "  " + cells[i].name;
+        cells[i].name = QString::number(i + 1);
+    }
     const FontsForPrinting fonts;
     if (!fonts.ready()) {
         err << "tirilo-catalog sheet: needs a Qt GUI application for its fonts\n";
         return ExitFindings;
     }
-    if (!WritePdfSheet(cells, QString::fromStdString(SheetTitle(choice)),
-                       QString::fromStdString(target.string()))) {
-        err << output << ": cannot be written\n";
+    const int pages = WritePdfSheet(cells, QString::fromStdString(SheetTitle(choice)),
+                                    QString::fromStdString(target.string()), key);
+    if (pages == 0) {
+        err << request.output << ": cannot be written\n";
         return ExitFindings;
     }
-    const std::size_t pages = (cells.size() + CellsPerSheetPage - 1) / CellsPerSheetPage;
     out << "wrote " << birds.size() << (birds.size() == 1 ? " bird" : " birds") << " on " << pages
-        << (pages == 1 ? " page" : " pages") << " to " << output << '\n';
+        << (pages == 1 ? " page" : " pages") << " to " << request.output << '\n';
     return ExitOk;
 }

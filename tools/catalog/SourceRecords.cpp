@@ -17,12 +17,14 @@ public:
         problems.push_back({line, SourceColumnNames[column], message});
     }
 
-    // A stored name must fit its field; the length byte counts bytes of the stored spelling.
-    void checkLength(SourceColumn column, const std::string &stored, std::size_t capacity)
+    // A stored name must fit its field; the length byte counts bytes, and ä, ö, ü and ß take two, in UTF-8
+    // as in their ASCII spelling.
+    void checkLength(SourceColumn column, const std::string &name, std::size_t capacity)
     {
-        if (stored.size() > capacity)
-            add(column, "\"" + stored + "\" is " + std::to_string(stored.size()) + " bytes long, more than " +
-                            std::to_string(capacity));
+        if (name.size() > capacity)
+            add(column, "\"" + name + "\" is " + std::to_string(name.size()) + " bytes long" +
+                            (IsPlainAscii(name) ? "" : " (ä, ö, ü and ß count two)") + ", more than the " +
+                            std::to_string(capacity) + " bytes its field holds");
     }
 
 private:
@@ -37,12 +39,9 @@ std::string Quoted(const std::string &text)
 
 void CheckGermanName(LineProblems &report, SourceColumn column, const std::string &name, std::size_t capacity)
 {
-    const std::string stored = AsciiSpelling(name);
-    if (!IsPlainAscii(stored))
+    if (!IsGermanText(name))
         report.add(column, Quoted(name) + " has characters other than ASCII, ä, ö, ü and ß");
-    else if (!UmlautCodeFor({name}))
-        report.add(column, "no Umlaut code gives back " + Quoted(name));
-    report.checkLength(column, stored, capacity);
+    report.checkLength(column, name, capacity);
 }
 
 void CheckEnglishName(LineProblems &report, SourceColumn column, const std::string &name,
@@ -94,17 +93,12 @@ BirdCatalogues RecordsFromSource(const std::vector<SourceLine> &lines, std::vect
                          decltype(TTLRecord::ShortName)::capacity);
         CheckLevels(report, fields[LevelsColumn]);
 
-        // One code serves both German names of a bird.
-        const auto code = UmlautCodeFor({german, germanShort});
-        if (!code && UmlautCodeFor({german}) && UmlautCodeFor({germanShort}))
-            report.add(GermanShortNameColumn,
-                       "no Umlaut code gives back both " + Quoted(german) + " and " + Quoted(germanShort));
-
+        const StoredGermanNames stored = StoreGermanNames(german, germanShort);
         TTLRecord &ger = result.german[i + 1];
-        ger.Name.assign(AsciiSpelling(german));
-        ger.ShortName.assign(AsciiSpelling(germanShort));
+        ger.Name.assign(stored.name);
+        ger.ShortName.assign(stored.shortName);
         ger.Levels.assign(fields[LevelsColumn]);
-        ger.Umlaut.assign(code.value_or(""));
+        ger.Umlaut.assign(stored.umlaut);
         TTLRecord &eng = result.english[i + 1];
         eng.Name.assign(fields[EnglishNameColumn]);
         eng.ShortName.assign(fields[EnglishShortNameColumn]);

@@ -1,5 +1,7 @@
 #include "SquareFitting.h"
 
+#include "SharpScaling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,14 +20,14 @@ QImage Cut(const QImage &upright, const SquareFit &fit, int side)
     const int square = std::min(upright.width(), upright.height());
     const int left = CentredStart(upright.width(), square, fit.centreX);
     const int top = CentredStart(upright.height(), square, fit.centreY);
-    return upright.copy(left, top, square, square)
-        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ScaledSharply(upright, QRect(left, top, square, square), side, side);
 }
 
 QImage Pad(const QImage &upright, int side)
 {
-    const QImage scaled = upright.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
+    const QSize size = upright.size().scaled(side, side, Qt::KeepAspectRatio);
+    const QImage scaled =
+        ScaledSharply(upright, upright.rect(), std::max(size.width(), 1), std::max(size.height(), 1));
     QImage square(side, side, QImage::Format_RGB32);
     square.fill(PaddingColour);
     const int left = (side - scaled.width()) / 2;

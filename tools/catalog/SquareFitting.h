@@ -16,5 +16,5 @@ struct SquareFit
 // The neutral grey around a padded photograph.
 inline constexpr QRgb PaddingColour = 0xff808080;
 
-// The upright photograph as a side × side picture, scaled with smooth filtering.
+// The upright photograph as a side × side picture, scaled sharply (ScaledSharply).
 QImage FitIntoSquare(const QImage &upright, const SquareFit &fit, int side = PictureSize);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "TTLRecord.h"
+
+#include <string>
+#include <vector>
+
+// Names a record in findings: the data file, the record's number in it (from 1) and its name as stored.
+std::string RecordName(const char *file, const TTLRecords &records, std::size_t index);
+
+// Findings about the records themselves: unequal record counts, length bytes above capacity, German names
+// other than ASCII and UTF-8 umlauts, English names not plain ASCII, level codes and Umlaut codes.
+std::vector<std::string> RecordFindings(const TTLRecords &birdsGer, const TTLRecords &birdsEng);
