@@ -165,6 +165,34 @@ private slots:
         QVERIFY(boxes.seen().empty());
     }
 
+    // A letter saved under the data files' names holds whole records, none of them a bird of any level:
+    // "Start" says the files seem damaged and names them, instead of sending the user to another group.
+    void textInsteadOfBirds()
+    {
+        BirdFolder folder;
+        const QByteArray letter =
+            QByteArray("liebe eltern, am freitag besuchen wir den vogelpark. bitte gebt "
+                       "euren kindern ein fernglas und etwas zu trinken mit. ")
+                .repeated(4);
+        WriteFile("tirilo.dat", letter);
+        WriteFile("avikon.dat", letter);
+        ModalBoxes boxes;
+        TfTL window;
+        window.show();
+        TfTLProbe p(window);
+        QVERIFY(boxes.seen().empty());
+        QVERIFY(BirdCount(p.birdsGer()) > 0);
+        p.click("btStart");
+        QVERIFY(boxes.waitFor(1));
+        const QString text = boxes.seen()[0].text;
+        QVERIFY2(text.startsWith("Die Dateien „tirilo.dat“ und „avikon.dat“ im Ordner „" +
+                                 QDir::toNativeSeparators(QDir::currentPath()) + "“ scheinen beschädigt"),
+                 qPrintable(text));
+        QVERIFY2(boxes.seen()[0].informativeText.contains("Beispielvögel"),
+                 qPrintable(boxes.seen()[0].informativeText));
+        QCOMPARE(p.button("btStart")->text(), QString("Start"));
+    }
+
     // Ten megabytes of noise as both files: 166,666 records each, every one a bird of whatever it claims.
     void tenMegabytesOfNoise()
     {
