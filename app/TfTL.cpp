@@ -5,11 +5,11 @@
 #include "Colours.h"
 #include "ErrorBox.h"
 #include "ErrorDetails.h"
+#include "HelpTexts.h"
 #include "InformationBox.h"
 #include "MenuItems.h"
 #include "ReturnClicksButton.h"
 #include "ReviewWindow.h"
-#include "Version.h"
 #include "WindowLayout.h"
 #include "WindowZoom.h"
 #include "ui_TfTL.h"
@@ -22,6 +22,7 @@
 #include <QStringListModel>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 
 TfTL *fTL = nullptr;
@@ -33,28 +34,6 @@ std::uint32_t TickCount()
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
-}
-
-QActionGroup *Group(QObject *parent, std::initializer_list<std::pair<QAction *, QVariant>> items)
-{
-    auto *group = new QActionGroup(parent);
-    for (const auto &[item, value] : items) {
-        item->setData(value);
-        group->addAction(item);
-    }
-    return group;
-}
-
-template <typename Values>
-QActionGroup *Group(QObject *parent, std::initializer_list<QAction *> items, const Values &values)
-{
-    auto *group = new QActionGroup(parent);
-    auto value = values.begin();
-    for (QAction *item : items) {
-        item->setData(QVariant::fromValue(*value++));
-        group->addAction(item);
-    }
-    return group;
 }
 
 } // namespace
@@ -119,7 +98,7 @@ void TfTL::bindHandlers()
     bind(ui->mFileReview, &TfTL::mFileReviewClick);
     bind(ui->mFileSlideshow, &TfTL::mFileSlideshowClick);
     bind(ui->mFileExit, &TfTL::mFileExitClick);
-    onGroupChosen(Group(this, {{ui->mSettingsPlayers1, 1}, {ui->mSettingsPlayers2, 2}}),
+    onGroupChosen(Group(this, {ui->mSettingsPlayers1, ui->mSettingsPlayers2}, std::array{1, 2}),
                   &TfTL::mSettingsPlayersClick);
     onGroupChosen(Group(this,
                         {ui->mSettingsLevel1, ui->mSettingsLevel2, ui->mSettingsLevel3, ui->mSettingsLevel4,
@@ -129,7 +108,7 @@ void TfTL::bindHandlers()
     onGroupChosen(Group(this, {ui->mSettingsQuestionsAll, ui->mSettingsQuestions10, ui->mSettingsQuestions20},
                         QuestionLimits),
                   &TfTL::mSettingsQuestionsClick);
-    onGroupChosen(Group(this, {{ui->mSettingsLanguageGer, true}, {ui->mSettingsLanguageEng, false}}),
+    onGroupChosen(Group(this, {ui->mSettingsLanguageGer, ui->mSettingsLanguageEng}, std::array{true, false}),
                   &TfTL::mSettingsLanguageClick);
     bind(ui->mSettingsShortNames, &TfTL::mSettingsShortNamesClick);
     bind(ui->mSettingsShortNamesEng, &TfTL::mSettingsShortNamesEngClick);
@@ -260,22 +239,12 @@ void TfTL::mSettingsSlideshowClick(QAction *item)
 
 void TfTL::mHelpHelpClick()
 {
-    const QString text =
-        QStringLiteral("Anzahl der Spieler, Spache (für die Vögelnamen) und Level wählen. "
-                       "Mit \"Start\" resp. \"Frage\" wird der Vogel angezeigt. ") +
-        QStringLiteral("Seinen Namen auswählen und \"Antwort\" drücken. Vögel-Kurznamen gelten "
-                       "nur für Level 1 und 2. \"Neuer Quiz\" ") +
-        QStringLiteral("macht die Einstellungen wieder verfügbar.");
-    ShowInformation(this, QStringLiteral("\"Tirilo\" Hilfe"), text, {});
+    ShowInformation(this, QStringLiteral("\"Tirilo\" Hilfe"), HelpText(), {});
 }
 
 void TfTL::mHelpAboutClick()
 {
-    const QString text = QStringLiteral("Tirilo für 2 Spieler.\r\n") +
-                         QStringLiteral("Quiz mit 120 Vögelbildern; Vögelnamen auf Deutsch oder Englisch. "
-                                        "Inklusive Diashow.\r\n\r\n") +
-                         QStringLiteral("Version ") + QString::fromUtf8(TiriloVersion);
-    ShowInformation(this, QStringLiteral("Über \"Tirilo\""), text, {});
+    ShowInformation(this, QStringLiteral("Über \"Tirilo\""), AboutText(), {});
 }
 
 void TfTL::btStartClick()
