@@ -308,10 +308,12 @@ void TfTL::draw()
     if (changed(&SessionView::intervalMs) && tiTL->interval() != view.intervalMs)
         tiTL->setInterval(view.intervalMs);
     // A running timer keeps its countdown; a stopped one starts a full interval afresh.
-    if (changed(&SessionView::timerRunning) && !view.timerRunning)
-        tiTL->stop();
-    else if (changed(&SessionView::timerRunning) && !tiTL->isActive())
-        tiTL->start();
+    if (changed(&SessionView::timerRunning)) {
+        if (!view.timerRunning)
+            tiTL->stop();
+        else if (!tiTL->isActive())
+            tiTL->start();
+    }
     if (changed(&SessionView::picture))
         drawPicture(view.picture);
     drawMenus(view);

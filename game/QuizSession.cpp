@@ -167,7 +167,7 @@ SessionView QuizSession::view() const
     SessionView v;
     v.startCaption = captions[int(next)];
     v.startEnabled = startEnabled;
-    v.returnInListClicksStart = startEnabled && (next != Phase::Answer || chosenForThisQuestion);
+    v.returnInListClicksStart = startEnabled && !waitsForAChosenAnswer();
     v.quizHeading = quizHeading;
     v.verdict = verdict;
     v.verdictColour = verdictColour;

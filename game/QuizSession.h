@@ -86,6 +86,8 @@ private:
     void ask(const std::string &title, const std::string &text,
              MessageView::After after = MessageView::After::Nothing, bool aboutDataFiles = false);
     bool quizRunning() const;
+    // A question is on view and no answer was chosen for it yet.
+    bool waitsForAChosenAnswer() const;
 
     // The quiz.
     void startQuiz();
@@ -93,7 +95,7 @@ private:
     void askQuestion();
     void judgeAnswer();
     void endQuiz();
-    void recordAnswer(const std::string &answer, bool right, int player);
+    void recordAnswer(const std::string &name, const std::string &answer, bool right, int player);
     std::string confusedPicture(const std::string &answer) const;
 
     // The slide show.

@@ -30,9 +30,13 @@ void QuizSession::startButton(int chosenIndex)
 
 void QuizSession::returnInList(int chosenIndex)
 {
-    if (next == Phase::Answer && !chosenForThisQuestion && chosenIndex == chosenAnswer)
-        return;
-    startButton(chosenIndex);
+    if (!waitsForAChosenAnswer())
+        startButton(chosenIndex);
+}
+
+bool QuizSession::waitsForAChosenAnswer() const
+{
+    return next == Phase::Answer && !chosenForThisQuestion;
 }
 
 void QuizSession::startQuiz()
@@ -136,17 +140,17 @@ void QuizSession::judgeAnswer()
     score1 = questions.score1(decimalSeparator);
     if (questions.players == 2 && questions.asked2 != 0)
         score2 = questions.score2(decimalSeparator);
-    recordAnswer(chosenName, right, player);
+    recordAnswer(name, chosenName, right, player);
     if (questions.over())
         endQuiz();
     else
         next = Phase::Question;
 }
 
-void QuizSession::recordAnswer(const std::string &answer, bool right, int player)
+void QuizSession::recordAnswer(const std::string &name, const std::string &answer, bool right, int player)
 {
     const int bird = questions.currentBird;
-    answered.push_back({bird, pictureFileName(bird), displayName(bird), answer, right, player,
+    answered.push_back({bird, pictureFileName(bird), name, answer, right, player,
                         right ? std::string() : confusedPicture(answer)});
     ++answeredRevision;
 }
