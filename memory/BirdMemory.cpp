@@ -1,0 +1,43 @@
+#include "BirdMemory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fsrs {
+
+std::optional<MemoryState> replay(const std::vector<Answer> &answers)
+{
+    // Sorted here, since a store's rows or a merged store need not be in time order.
+    std::vector<Answer> inOrder = answers;
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const Answer &a, const Answer &b) { return a.utcMillis < b.utcMillis; });
+    std::optional<MemoryState> state;
+    for (const Answer &answer : inOrder) {
+        const Grade grade = answer.right ? Grade::Good : Grade::Again;
+        const CalendarDay day = localDay(answer.utcMillis);
+        state = state ? next(*state, grade, day) : first(grade, day);
+    }
+    return state;
+}
+
+Stage stage(const std::optional<MemoryState> &state)
+{
+    if (!state)
+        return Stage::New;
+    return usable(*state).stability >= SecureStability ? Stage::Secure : Stage::Learning;
+}
+
+CalendarDay nextDue(const MemoryState &state)
+{
+    const MemoryState known = usable(state);
+    // Within the limits of stability, a whole number of days that fits any count of days.
+    const auto wholeDays = std::chrono::days{std::int64_t(std::floor(known.stability)) + 1};
+    return known.lastDay + wholeDays;
+}
+
+bool isDue(const MemoryState &state, CalendarDay today)
+{
+    return withinRange(today) >= nextDue(state);
+}
+
+} // namespace fsrs

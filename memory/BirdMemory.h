@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Fsrs.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What a player's answers to one bird make of its memory: the state, how well it is known, when it is due.
+namespace fsrs {
+
+// One judged answer to a bird: when (UTC, milliseconds since 1970) and whether it was right.
+struct Answer
+{
+    std::int64_t utcMillis;
+    bool right;
+};
+
+// How well a player knows a bird: "neu" (never asked), "am Lernen" (asked, stability under 21 days) or
+// "sicher" (stability of 21 days or more).
+enum class Stage { New, Learning, Secure };
+
+// The stability in days from which a bird counts as secure.
+inline constexpr double SecureStability = 21;
+
+// The memory a player's answers to a bird leave, right as Good and wrong as Again, each on its local day;
+// none for no answers. The answers may come in any order: they are folded in time order (equal times in the
+// given order).
+std::optional<MemoryState> replay(const std::vector<Answer> &answers);
+
+// The stage of a bird with this memory, or of one never asked.
+Stage stage(const std::optional<MemoryState> &state);
+
+// The first day on which the chance of recall is below 90 %: the first whole day after the last answer that
+// lies beyond the stability (a stability of exactly 4 days is due on the fifth).
+CalendarDay nextDue(const MemoryState &state);
+
+// Whether the bird is due today: its chance of recall has fallen below 90 %. Decided on whole days, as
+// nextDue, so that rounding at a stability of whole days cannot make the two disagree.
+bool isDue(const MemoryState &state, CalendarDay today);
+
+} // namespace fsrs

@@ -1,0 +1,41 @@
+#include "CalendarDay.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+constexpr std::int64_t MillisPerDay = 86'400'000;
+
+// The UTC midnight of a day in milliseconds; the range checks below work on these.
+constexpr std::int64_t MidnightMillis(CalendarDay day)
+{
+    return std::int64_t(day.time_since_epoch().count()) * MillisPerDay;
+}
+
+} // namespace
+
+CalendarDay withinRange(CalendarDay day)
+{
+    return std::clamp(day, EarliestDay, LatestDay);
+}
+
+CalendarDay localDay(std::int64_t utcMillis)
+{
+    // A day's margin inside the range leaves room for any zone's offset from UTC.
+    const std::int64_t millis =
+        std::clamp(utcMillis, MidnightMillis(EarliestDay) + MillisPerDay, MidnightMillis(LatestDay));
+    // Seconds rounded down, also before 1970, so that a time just before midnight stays on its day.
+    const std::time_t seconds = std::time_t(millis / 1000 - (millis % 1000 < 0 ? 1 : 0));
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) {
+        // No zone data for this time: the UTC date is the best there is.
+        const auto days =
+            std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{seconds}});
+        return withinRange(days);
+    }
+    const std::chrono::year_month_day date{std::chrono::year{local.tm_year + 1900},
+                                           std::chrono::month{unsigned(local.tm_mon + 1)},
+                                           std::chrono::day{unsigned(local.tm_mday)}};
+    return withinRange(CalendarDay{date});
+}
