@@ -22,11 +22,13 @@ CalendarDay withinRange(CalendarDay day)
 
 CalendarDay localDay(std::int64_t utcMillis)
 {
-    // A day's margin inside the range leaves room for any zone's offset from UTC.
+    // Kept to the range first, so that the seconds and the year fit their types; a zone's offset may still
+    // take the date a day beyond, which the range takes back.
     const std::int64_t millis =
-        std::clamp(utcMillis, MidnightMillis(EarliestDay) + MillisPerDay, MidnightMillis(LatestDay));
+        std::clamp(utcMillis, MidnightMillis(EarliestDay), MidnightMillis(LatestDay) + MillisPerDay - 1);
     // Seconds rounded down, also before 1970, so that a time just before midnight stays on its day.
-    const std::time_t seconds = std::time_t(millis / 1000 - (millis % 1000 < 0 ? 1 : 0));
+    const std::time_t seconds =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds{millis}).count();
     std::tm local{};
     if (!localtime_r(&seconds, &local)) {
         // No zone data for this time: the UTC date is the best there is.
