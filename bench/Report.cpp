@@ -247,6 +247,7 @@ int main(int argc, char *argv[])
 
     const auto catalogue = RunSuite(here + "/tirilo_bench_catalogue", work.filePath("catalogue.json"));
     const auto handlers = RunSuite(here + "/tirilo_bench_window", work.filePath("window.json"));
+    const auto memory = RunSuite(here + "/tirilo_bench_memory", work.filePath("memory.json"));
     auto figure = [](const std::map<QString, Median> &suite, const QString &name) {
         const auto found = suite.find(name);
         return found == suite.end() ? Median{} : found->second;
@@ -274,6 +275,11 @@ int main(int argc, char *argv[])
         rows.push_back({QString("  (for reference) answer list of 11,000, ") + kind + ", no window",
                         Ms(list.wall), Ms(list.cpu), "", true, true});
     }
+    budgetRow("Counting one player's birds due (\"Fällige Vögel\") among 11,000, memories given",
+              figure(memory, "CountDueBirds"), 5);
+    rows.push_back({"  (for reference) planning one player's round of the birds due among 11,000",
+                    Ms(figure(memory, "PlanDueRound").wall), Ms(figure(memory, "PlanDueRound").cpu), "", true,
+                    true});
     QString slowestLevel;
     Median level;
     for (const auto &[name, m] : handlers)
