@@ -22,6 +22,7 @@ std::size_t Limit(int most, std::size_t count)
 
 int NewAllowed(const RoundLimits &limits)
 {
+    // Both counts at least 0 first, so that no hostile pair of them can overflow the difference.
     return std::max(0, std::max(limits.newPerDay, 0) - std::max(limits.introducedToday, 0));
 }
 
@@ -36,9 +37,8 @@ std::vector<int> dueRound(const std::vector<Candidate> &candidates, CalendarDay 
         int bird;
     };
     std::vector<Due> due;
-    std::vector<int> round;
-    int newLeft = NewAllowed(limits);
     std::vector<int> fresh;
+    int newLeft = NewAllowed(limits);
     for (const Candidate &candidate : candidates) {
         if (!candidate.memory) {
             if (newLeft > 0) {
@@ -53,6 +53,7 @@ std::vector<int> dueRound(const std::vector<Candidate> &candidates, CalendarDay 
     }
     std::stable_sort(due.begin(), due.end(),
                      [](const Due &a, const Due &b) { return a.recalled < b.recalled; });
+    std::vector<int> round;
     for (const Due &bird : due)
         round.push_back(bird.bird);
     round.insert(round.end(), fresh.begin(), fresh.end());
@@ -77,7 +78,7 @@ std::optional<CalendarDay> nextDueDay(const std::vector<Candidate> &candidates, 
         return today;
     std::optional<CalendarDay> earliest;
     // Tomorrow brings a new day's allowance of new birds.
-    if (anyNew && std::max(limits.newPerDay, 0) > 0)
+    if (anyNew && limits.newPerDay > 0)
         earliest = today + std::chrono::days{1};
     for (const Candidate &candidate : candidates)
         if (candidate.memory) {
