@@ -40,19 +40,24 @@ RoundKind RoundOf(const std::string &name)
 void MakeFolder(const std::string &path)
 {
     const fs::path folder = fs::path(path).parent_path();
+    if (folder.empty())
+        return;
+    // Another window may make it at the same moment: what counts is that it is there afterwards.
     std::error_code error;
-    if (!folder.empty() && !fs::is_directory(folder, error) && !fs::create_directories(folder, error))
+    fs::create_directories(folder, error);
+    std::error_code probe;
+    if (!fs::is_directory(folder, probe))
         throw ProgressError::NotWritable(path, ProgressError::Reason(error ? error.value() : ENOTDIR));
 }
 
-// An existing store is written together with its log beside it: both the file and its folder must be
-// writable. Checked here so that the user learns which of them is not.
-void CheckWritable(const std::string &path)
+// A store is written together with its log beside it: its folder, and the file when it exists, must be
+// writable. Checked here, as SQLite's own failure would not tell the user which of them is not.
+void CheckWritable(const std::string &path, bool exists)
 {
     const fs::path folder = fs::path(path).parent_path();
     if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
         throw ProgressError::NotWritable(path, ProgressError::Reason(errno));
-    if (::access(path.c_str(), W_OK) != 0)
+    if (exists && ::access(path.c_str(), W_OK) != 0)
         throw ProgressError::NotWritable(path, errno == EACCES ? "die Datei ist schreibgeschützt"
                                                                : ProgressError::Reason(errno));
 }
@@ -97,8 +102,8 @@ void ProgressStore::open()
             SqliteConnection inspect(path_, SqliteConnection::Mode::Inspect, path_);
             CheckedSchemaVersion(inspect, path_, true);
         }
-        CheckWritable(path_);
     }
+    CheckWritable(path_, exists);
     using Mode = SqliteConnection::Mode;
     db_ = std::make_unique<SqliteConnection>(path_, exists ? Mode::ReadWrite : Mode::Create, path_);
     db_->exec("PRAGMA busy_timeout = " + std::to_string(BusyTimeoutMs));
