@@ -33,6 +33,17 @@ bool WriteBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The message of the ProgressError that opening the store at path throws; empty when it opens.
+QString RefusalOf(const QString &path)
+{
+    try {
+        ProgressStore store(path.toStdString());
+    } catch (const ProgressError &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
 } // namespace
 
 class ProgressFilesTest : public QObject
@@ -93,13 +104,8 @@ void ProgressFilesTest::refusedFileStaysAsItIs()
         break;
     }
     const auto before = FolderContents(folder.path());
-    try {
-        ProgressStore store(path.toStdString());
-        QFAIL("the store was opened");
-    } catch (const ProgressError &error) {
-        const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains("„" + path + "“") && message.contains(says), error.what());
-    }
+    const QString message = RefusalOf(path);
+    QVERIFY2(message.contains("„" + path + "“") && message.contains(says), qPrintable(message));
     auto after = FolderContents(folder.path());
     // The log's index is rebuilt from the log whenever SQLite reads it; it is never part of the store.
     if (make == Make::NewerInLog)
@@ -156,13 +162,8 @@ void ProgressFilesTest::unwritablePlaceIsSaid()
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
     else if (place != Place::UnderAFile)
         QVERIFY(QFile::setPermissions(locked, readOnly));
-    try {
-        ProgressStore store(path.toStdString());
-        QFAIL("the store was opened");
-    } catch (const ProgressError &error) {
-        const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains("„" + path + "“") && message.contains(says), error.what());
-    }
+    const QString message = RefusalOf(path);
+    QVERIFY2(message.contains("„" + path + "“") && message.contains(says), qPrintable(message));
     QCOMPARE(FolderContents(locked), before);
 }
 
