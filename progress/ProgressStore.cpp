@@ -95,10 +95,10 @@ void ProgressStore::open()
     std::error_code error;
     const bool exists = fs::exists(path_, error);
     if (exists) {
-        // Judged without writing a byte in or beside the file: a foreign file must stay as it is.
-        const bool log = HasWriteAheadLog(path_);
-        CheckStoreHeader(path_, true, log);
-        if (!log) {
+        // Judged without writing a byte in or beside the file: a foreign file must stay as it is. With a log
+        // beside it, only SQLite reading both can judge; that happens below, and nothing is written back into
+        // the file before the store is known to be this program's.
+        if (!HasWriteAheadLog(path_)) {
             SqliteConnection inspect(path_, SqliteConnection::Mode::Inspect, path_);
             CheckedSchemaVersion(inspect, path_, true);
         }

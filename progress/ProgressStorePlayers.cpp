@@ -46,7 +46,6 @@ std::string CheckedCopy(const std::string &otherPath, const ScratchFolder &scrat
         throw ProgressError("Die Datei „" + otherPath + "“ lässt sich nicht einlesen: es gibt sie nicht, oder sie "
                                                         "ist keine gewöhnliche Datei.");
     const bool log = HasWriteAheadLog(otherPath);
-    CheckStoreHeader(otherPath, false, log);
     const fs::path copy = scratch.path() / "store.sqlite";
     fs::copy_file(otherPath, copy, error);
     if (!error && log)

@@ -121,8 +121,17 @@ void ProgressStoreTest::renameOntoAKnownPlayerIsRefused()
     ProgressStore store(storePath("rename.sqlite"));
     store.record(SomeAnswer("Ali", 1));
     store.record(SomeAnswer("Ben", 2));
-    QVERIFY_THROWS_EXCEPTION(ProgressError, store.renamePlayer("Ali", "Ben"));
-    QVERIFY_THROWS_EXCEPTION(ProgressError, store.renamePlayer("Niemand", "Carl"));
+    const auto refusal = [&](const std::string &from, const std::string &to) {
+        try {
+            store.renamePlayer(from, to);
+        } catch (const ProgressError &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    };
+        const QString taken = refusal("Ali", "Ben"), unknown = refusal("Niemand", "Carl");
+    QVERIFY2(taken.contains("„Ben“ gibt es schon"), qPrintable(taken));
+    QVERIFY2(unknown.contains("„Niemand“ gibt es nicht"), qPrintable(unknown));
     QCOMPARE(store.players(), (std::vector<std::string>{"Ali", "Ben"}));
     QCOMPARE(store.answersOf("Ben").size(), std::size_t{1});
 }
