@@ -39,6 +39,9 @@ SqliteConnection::SqliteConnection(const std::string &path, Mode mode, const std
         const int create = mode == Mode::Create ? SQLITE_OPEN_CREATE : 0;
         code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | create, nullptr);
     }
+    // SQLite falls back to reading a file it may not write; a store that cannot be written is refused here.
+    if (code == SQLITE_OK && mode != Mode::Inspect && sqlite3_db_readonly(db_, "main") == 1)
+        code = SQLITE_READONLY;
     if (code != SQLITE_OK) {
         try {
             fail(code);
