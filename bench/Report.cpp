@@ -25,6 +25,8 @@ struct Median
 {
     double wall = -1;
     double cpu = -1;
+    double p99Wall = -1; // of benchmarks that time each call themselves: the 99th percentile of a call
+    double p99Cpu = -1;
 };
 
 // The medians by benchmark name, from Google Benchmark's JSON output.
@@ -55,7 +57,8 @@ std::map<QString, Median> RunSuite(const QString &program, const QString &output
         const QString name = parts.join('/');
         const QJsonValue cpu = result["cpu_ms"];
         medians[name] = {result["real_time"].toDouble() * scale,
-                         cpu.isUndefined() ? result["cpu_time"].toDouble() * scale : cpu.toDouble()};
+                         cpu.isUndefined() ? result["cpu_time"].toDouble() * scale : cpu.toDouble(),
+                         result["p99_ms"].toDouble(-1), result["p99_cpu_ms"].toDouble(-1)};
     }
     return medians;
 }
@@ -248,6 +251,7 @@ int main(int argc, char *argv[])
     const auto catalogue = RunSuite(here + "/tirilo_bench_catalogue", work.filePath("catalogue.json"));
     const auto handlers = RunSuite(here + "/tirilo_bench_window", work.filePath("window.json"));
     const auto memory = RunSuite(here + "/tirilo_bench_memory", work.filePath("memory.json"));
+    const auto progress = RunSuite(here + "/tirilo_bench_progress", work.filePath("progress.json"));
     auto figure = [](const std::map<QString, Median> &suite, const QString &name) {
         const auto found = suite.find(name);
         return found == suite.end() ? Median{} : found->second;
@@ -280,6 +284,15 @@ int main(int argc, char *argv[])
     rows.push_back({"  (for reference) planning one player's round of the birds due among 11,000",
                     Ms(figure(memory, "PlanDueRound").wall), Ms(figure(memory, "PlanDueRound").cpu), "", true,
                     true});
+    const Median recording = figure(progress, "RecordAnswer");
+    rows.push_back({"Recording one judged answer with its commit, store of 100,000 answers: p99 of 2,000",
+                    Ms(recording.p99Wall), Ms(recording.p99Cpu), "< 2 ms",
+                    recording.p99Wall >= 0 && recording.p99Wall < 2, recording.p99Cpu >= 0 && recording.p99Cpu < 2});
+    rows.push_back({"  (for reference) recording one answer, mean of 2,000", Ms(recording.wall),
+                    Ms(recording.cpu), "", true, true});
+    const Median reading = figure(progress, "ReadOnePlayer");
+    rows.push_back({"  (for reference) reading one player's 4,000 answers, store of 100,000", Ms(reading.wall),
+                    Ms(reading.cpu), "", true, true});
     QString slowestLevel;
     Median level;
     for (const auto &[name, m] : handlers)

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "AnswerRecord.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SqliteConnection;
+
+// What reading in another store brought.
+struct ImportResult
+{
+    std::int64_t newAnswers = 0; // answers this store did not have yet
+};
+
+// Every judged answer of every player, kept in one SQLite file that several windows may write at once.
+// Every failure throws a ProgressError in German naming the file; a file that is damaged, foreign or of a
+// newer version is refused before anything is written to it, and never overwritten, moved or deleted.
+class ProgressStore
+{
+public:
+    // Opens the store at path, making it and its folder when missing, and brings an older store up to this
+    // version, keeping a copy of the old file beside it ("<file>.v1.bak").
+    explicit ProgressStore(const std::string &path);
+    ~ProgressStore();
+    ProgressStore(const ProgressStore &) = delete;
+    ProgressStore &operator=(const ProgressStore &) = delete;
+
+    // Writes one answer as one committed transaction, making its player known if new.
+    void record(const AnswerRecord &answer);
+    // The answers of player in the order they were given (by time, then as recorded); none for a stranger.
+    std::vector<AnswerRecord> answersOf(const std::string &player);
+    // Every stored player's name, sorted byte by byte.
+    std::vector<std::string> players();
+
+    // Gives player from the name to; throws when from is unknown or to is taken (that is a merge).
+    void renamePlayer(const std::string &from, const std::string &to);
+    // Moves all answers of from to into (made if unknown) and forgets from; nothing for an unknown from.
+    void mergePlayer(const std::string &from, const std::string &into);
+    // Forgets player and all their answers; nothing for an unknown player.
+    void deletePlayer(const std::string &player);
+
+    // Adds the answers of the store at otherPath that this one lacks, players included; the other file is
+    // only read. Throws as the constructor does for a damaged, foreign or newer file, naming it.
+    ImportResult importFrom(const std::string &otherPath);
+
+    // The file of this store.
+    const std::string &path() const { return path_; }
+
+private:
+    void open();
+    void stepUp(int from);
+
+    std::string path_;
+    std::unique_ptr<SqliteConnection> db_;
+};
