@@ -12,9 +12,6 @@ class QMenu;
 void SetMenuEnabled(QMenu *menu, bool enabled);
 bool IsMenuEnabled(const QMenu *menu);
 
-// True when a user could choose action: it is enabled and so is every submenu on its way to the menu bar.
-bool IsReachable(const QAction *action);
-
 // Groups items, each carrying the value at its place in values, so that choosing one hands over its value.
 template <typename Values>
 QActionGroup *Group(QObject *parent, std::initializer_list<QAction *> items, const Values &values)

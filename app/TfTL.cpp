@@ -8,6 +8,7 @@
 #include "HelpTexts.h"
 #include "InformationBox.h"
 #include "MenuItems.h"
+#include "ProgressLocation.h"
 #include "ReturnClicksButton.h"
 #include "ReviewWindow.h"
 #include "WindowLayout.h"
@@ -38,10 +39,12 @@ std::uint32_t TickCount()
 
 } // namespace
 
-TfTL::TfTL(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TfTL>()),
+TfTL::TfTL(const QString &dataFolder, const QString &progressFile, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfTL>()), pictures(dataFolder.toStdString()),
+      progress(progressFile.isEmpty() ? DefaultProgressFile() : progressFile.toStdString()),
       session(pictures, QLocale().decimalPoint().toStdString(),
-              QDir::toNativeSeparators(QDir::currentPath()).toStdString())
+              QDir::toNativeSeparators(dataFolder.isEmpty() ? QDir::currentPath() : dataFolder).toStdString(),
+              &progress)
 {
     fTL = this;
     ui->setupUi(this);
@@ -57,7 +60,12 @@ TfTL::TfTL(QWidget *parent)
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
     tiTL->setInterval(session.view().intervalMs);
     bindHandlers();
+    progress.setDataFolder(
+        QDir::toNativeSeparators(dataFolder.isEmpty() ? QDir::currentPath() : dataFolder).toStdString());
+    restoreSettings();
     FormCreate();
+    // The players' memory is read once the window is on view: a large store need not delay the start.
+    QTimer::singleShot(0, this, &TfTL::namePlayers);
 }
 
 TfTL::~TfTL()
@@ -71,31 +79,27 @@ void TfTL::setZoom(double factor)
     zoom->setZoom(factor);
 }
 
-void TfTL::onChosen(QAction *item, const std::function<void()> &handler)
-{
-    // Qt delivers a click of an item inside a disabled submenu, and a shortcut of one; a user could not
-    // choose such an item, so nothing happens.
-    if (IsReachable(item))
-        handler();
-    else
-        draw();
-}
-
+// Qt delivers a click of an item inside a disabled submenu, and a shortcut of one: the session's own guards
+// keep such a click from changing anything, and drawing afterwards puts back a mark Qt may have flipped.
 void TfTL::onGroupChosen(QActionGroup *group, void (TfTL::*handler)(QAction *))
 {
-    connect(group, &QActionGroup::triggered, this,
-            [this, handler](QAction *item) { onChosen(item, [=, this] { (this->*handler)(item); }); });
+    connect(group, &QActionGroup::triggered, this, handler);
 }
 
 void TfTL::bindHandlers()
 {
     const auto bind = [this](QAction *item, void (TfTL::*handler)()) {
-        connect(item, &QAction::triggered, this,
-                [=, this] { onChosen(item, [=, this] { (this->*handler)(); }); });
+        connect(item, &QAction::triggered, this, handler);
     };
     bind(ui->mFileNew, &TfTL::mFileNewClick);
     bind(ui->mFileRepeat, &TfTL::mFileRepeatClick);
     bind(ui->mFileReview, &TfTL::mFileReviewClick);
+    bind(ui->mFileDue, &TfTL::mFileDueClick);
+    bind(ui->mFileProgress, &TfTL::mFileProgressClick);
+    bind(ui->mFileProgressExport, &TfTL::mFileProgressExportClick);
+    bind(ui->mFileProgressImport, &TfTL::mFileProgressImportClick);
+    bind(ui->mFileProgressDelete, &TfTL::mFileProgressDeleteClick);
+    bind(ui->mSettingsReset, &TfTL::mSettingsResetClick);
     bind(ui->mFileSlideshow, &TfTL::mFileSlideshowClick);
     bind(ui->mFileExit, &TfTL::mFileExitClick);
     onGroupChosen(Group(this, {ui->mSettingsPlayers1, ui->mSettingsPlayers2}, std::array{1, 2}),
@@ -131,6 +135,8 @@ void TfTL::bindHandlers()
                            [this] { run([this] { session.returnInList(ui->cobBirds->currentIndex()); }); });
     new ReturnClicksButton(ui->btStart, {ui->btStart});
     new ReturnClicksButton(ui->btPause, {ui->btPause});
+    for (QLineEdit *name : {ui->edName1, ui->edName2})
+        connect(name, &QLineEdit::editingFinished, this, &TfTL::namePlayers);
 }
 
 void TfTL::run(const std::function<void()> &event)
@@ -150,6 +156,18 @@ void TfTL::run(const std::function<void()> &event)
         session.messageClosed(*message);
         draw();
     }
+    tellProgressComplaint();
+}
+
+void TfTL::namePlayers()
+{
+    run([this] { session.namePlayers(ui->edName1->text().toStdString(), ui->edName2->text().toStdString()); });
+}
+
+void TfTL::tellProgressComplaint()
+{
+    if (const std::optional<std::string> complaint = progress.takeComplaint())
+        ShowInformation(this, QStringLiteral("Lernfortschritt"), QString::fromStdString(*complaint), {});
 }
 
 void TfTL::showMessage(const MessageView &message)
@@ -182,6 +200,12 @@ void TfTL::mFileRepeatClick()
 
 void TfTL::mFileReviewClick()
 {
+    // Before the first answer there is nothing to look back at, and listing the question on view would
+    // give its name away.
+    if (!session.view().reviewAvailable) {
+        draw();
+        return;
+    }
     if (!review)
         review = new ReviewWindow(this);
     review->show();
@@ -192,6 +216,11 @@ void TfTL::mFileReviewClick()
     review->focusFirstRow();
 }
 
+void TfTL::mFileDueClick()
+{
+    run([this] { session.startDueRound(); });
+}
+
 void TfTL::mFileSlideshowClick()
 {
     run([this] { session.startShow(); });
@@ -200,6 +229,16 @@ void TfTL::mFileSlideshowClick()
 void TfTL::mFileExitClick()
 {
     close();
+}
+
+void TfTL::mHelpHelpClick()
+{
+    ShowInformation(this, QStringLiteral("\"Tirilo\" Hilfe"), HelpText(), {});
+}
+
+void TfTL::mHelpAboutClick()
+{
+    ShowInformation(this, QStringLiteral("Über \"Tirilo\""), AboutText(), {});
 }
 
 void TfTL::mSettingsPlayersClick(QAction *item)
@@ -237,16 +276,6 @@ void TfTL::mSettingsSlideshowClick(QAction *item)
     run([this, milliseconds = item->data().toInt()] { session.chooseInterval(milliseconds); });
 }
 
-void TfTL::mHelpHelpClick()
-{
-    ShowInformation(this, QStringLiteral("\"Tirilo\" Hilfe"), HelpText(), {});
-}
-
-void TfTL::mHelpAboutClick()
-{
-    ShowInformation(this, QStringLiteral("Über \"Tirilo\""), AboutText(), {});
-}
-
 void TfTL::btStartClick()
 {
     run([this] { session.startButton(ui->cobBirds->currentIndex()); });
@@ -274,6 +303,8 @@ void TfTL::draw()
         if (changed(field))
             control->setText(QString::fromStdString(view.*field));
     };
+    if (changed(&SessionView::windowTitle))
+        setWindowTitle(QString::fromStdString(view.windowTitle));
     text(ui->btStart, &SessionView::startCaption);
     ui->btStart->setEnabled(view.startEnabled);
     text(ui->stQuiz, &SessionView::quizHeading);
@@ -350,6 +381,9 @@ void TfTL::drawMenus(const SessionView &view)
         item->setChecked(item->data().toInt() == view.intervalMs);
     ui->mFileReview->setEnabled(view.reviewAvailable);
     ui->mFileRepeat->setEnabled(view.repeatAvailable);
+    ui->mFileDue->setVisible(view.dueShown);
+    ui->mFileDue->setEnabled(view.dueAvailable);
+    ui->mFileDue->setText(QString::fromStdString(view.dueCaption));
 }
 
 void TfTL::drawPicture(const PictureView &picture)

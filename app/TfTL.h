@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuizSession.h"
+#include "StoredProgress.h"
 #include "WindowPictures.h"
 
 #include <QMainWindow>
@@ -27,7 +28,9 @@ class TfTL : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TfTL(QWidget *parent = nullptr);
+    // Plays the birds of dataFolder: its data files and its "pics"; the folder the program starts in when
+    // empty. The players' progress is kept in progressFile, or in the user's own store when empty.
+    explicit TfTL(const QString &dataFolder = {}, const QString &progressFile = {}, QWidget *parent = nullptr);
     ~TfTL() override;
     // Draws the whole window factor times its designed size, for a projector; F11 toggles full screen.
     void setZoom(double factor);
@@ -40,6 +43,16 @@ public:
     void mFileRepeatClick();
     // "Rückblick …": the window listing every answer of the last quiz.
     void mFileReviewClick();
+    // "Fällige Vögel": a round of the birds due today for the player(s).
+    void mFileDueClick();
+    // "Fortschritt …": the window of the players' progress.
+    void mFileProgressClick();
+    // "Fortschritt exportieren …", "Fortschritt einlesen …" and "Fortschritt löschen …".
+    void mFileProgressExportClick();
+    void mFileProgressImportClick();
+    void mFileProgressDeleteClick();
+    // "Einstellungen zurücksetzen": the settings of a first start, now and at the next start.
+    void mSettingsResetClick();
     // "Vogel-Diashow": starts the slide show of the level's birds afresh.
     void mFileSlideshowClick();
     // "Verlassen": closes the window, which ends the program.
@@ -70,15 +83,24 @@ public:
     // One step of the slide show.
     void tiTLTimer();
 
+protected:
+    // Keeps the settings when a user closes the window.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     friend struct TfTLProbe;
+
+    // Hands the names typed into edName1 and edName2 to the session: whose progress is kept.
+    void namePlayers();
+    // Says once, in a box, why progress is not kept.
+    void tellProgressComplaint();
+    // The settings kept from the last run, restored at start-up, and saved when the window closes.
+    void restoreSettings();
+    void saveSettings();
 
     void bindHandlers();
     // Hands an event to the session, guarded, then draws; then shows the boxes the session asks for.
     void run(const std::function<void()> &event);
-    // Runs handler for a click on item only while a user could choose item; draws either way, since Qt may
-    // have flipped the item's mark.
-    void onChosen(QAction *item, const std::function<void()> &handler);
     void onGroupChosen(QActionGroup *group, void (TfTL::*handler)(QAction *));
     void showMessage(const MessageView &message);
 
@@ -93,6 +115,7 @@ private:
     ReviewWindow *review = nullptr;
     WindowZoom *zoom = nullptr;
     WindowPictures pictures;
+    StoredProgress progress;
     QuizSession session;
 
     // The view drawn last: only what changed since is written again.

@@ -38,6 +38,8 @@ void ApplyFixedLayout(Ui::TfTL &ui, QMainWindow &window)
     ui.mFileNew->setShortcut(StandardShortcut(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
     ui.mFileRepeat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     ui.mFileReview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui.mFileDue->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    ui.mFileProgress->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     ui.mFileExit->setShortcut(StandardShortcut(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     ui.mHelpHelp->setShortcut(StandardShortcut(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     // "Richtig: " and a long English name can outgrow the box; pointing at it shows the whole text.

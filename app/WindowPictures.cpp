@@ -18,7 +18,7 @@ QImage Middle(QImage picture)
 
 void WindowPictures::load(const std::string &path)
 {
-    picture = Middle(LoadBirdPicture(path));
+    picture = Middle(LoadBirdPicture(path, folder));
 }
 
 PicturePort::Outcome WindowPictures::tryLoad(const std::string &path)

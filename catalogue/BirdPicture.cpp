@@ -84,13 +84,13 @@ QImage DecodeJpeg(const unsigned char *data, std::size_t size)
     return image;
 }
 
-QImage LoadBirdPicture(const std::string &path)
+QImage LoadBirdPicture(const std::string &path, const std::string &folder)
 {
     if (!StaysInPictureFolder(path))
         CannotOpen(path);
     std::vector<unsigned char> bytes;
     try {
-        bytes = ReadOnlyFile(path).readAll(MaxPictureFileBytes);
+        bytes = ReadOnlyFile(folder.empty() ? path : folder + '/' + path).readAll(MaxPictureFileBytes);
     } catch (const ReadError &error) {
         if (error.reason == ReadError::Reason::TooLarge)
             throw PictureError(PictureError::Kind::BadData, "JPEG error", path);

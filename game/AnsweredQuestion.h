@@ -5,7 +5,8 @@
 // One answered question of a quiz, as the look back lists it.
 struct AnsweredQuestion
 {
-    int bird = 0;                // index in the level's birds
+    int bird = 0;                // the bird asked, an index of the level's birds
+    int namedBird = -1;          // the bird the answer named (the asked one when right), -1 for none
     std::string picture;         // the bird's picture path
     std::string name;            // the bird's name as the quiz listed it
     std::string answer;          // the name chosen

@@ -29,6 +29,9 @@ public:
     // current bird; none when every such bird has come up.
     std::optional<int> drawBird(TTLBooleans &shown);
 
+    // Makes it player's turn (1 or 2), for a round whose questions each belong to a given player.
+    void giveTurnTo(int player) { player1ToAnswer = players == 1 || player == 1; }
+
     // Counts the current question for the player whose turn it is, once its picture is in view.
     void countQuestion();
 

@@ -1,16 +1,14 @@
-// The session's start-up, "Neuer Quiz", the settings, the boxes it asks for and its view.
 #include "QuizSession.h"
 
-#include "AnswerList.h"
 #include "BirdFiles.h"
-#include "BirdNames.h"
-#include "LevelSelection.h"
-#include "PicturePath.h"
+#include "CatalogueHealth.h"
 
 #include <algorithm>
 
-QuizSession::QuizSession(PicturePort &pictures, std::string decimalSeparator, std::string dataFolder)
-    : pictures(pictures), decimalSeparator(std::move(decimalSeparator)), dataFolder(std::move(dataFolder))
+QuizSession::QuizSession(PicturePort &pictures, std::string decimalSeparator, std::string dataFolder,
+                         ProgressPort *progress)
+    : pictures(pictures), decimalSeparator(std::move(decimalSeparator)), dataFolder(std::move(dataFolder)),
+      progress(progress)
 {
 }
 
@@ -18,52 +16,152 @@ void QuizSession::create(std::uint32_t seed)
 {
     birds = {};
     level.clear();
-    shownFlags.clear();
-    LoadBirdFiles(birds.german, birds.english);
+    LoadBirdFiles(birds.german, birds.english, dataFolder);
     chosen.setDefaults();
     selectLevel();
-    questions.seed(seed);
+    round.seed(seed);
     newQuiz();
 }
 
+// --- The rule behind every enabled state and every guard ---
+
+bool QuizSession::roundRunning() const
+{
+    switch (roundMode) {
+    case RoundMode::Starting:
+    case RoundMode::Question:
+    case RoundMode::Answered:
+    case RoundMode::QuizEnding:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QuizSession::settingsAvailable() const
+{
+    return !roundRunning();
+}
+
+bool QuizSession::choicesUnlocked() const
+{
+    // A running show steps through the level it started with, in the language it started with.
+    return roundMode != RoundMode::Show && roundMode != RoundMode::ShowClosing && roundMode != RoundMode::ShowOver;
+}
+
+bool QuizSession::choicesAvailable() const
+{
+    return settingsAvailable() && choicesUnlocked();
+}
+
+bool QuizSession::startAvailable() const
+{
+    return roundMode != RoundMode::QuizOver && roundMode != RoundMode::ShowStopped &&
+           roundMode != RoundMode::ShowOver && roundMode != RoundMode::StartLocked;
+}
+
+bool QuizSession::waitsForAChosenAnswer() const
+{
+    return roundMode == RoundMode::Question && !chosenForThisQuestion;
+}
+
+SessionView QuizSession::view() const
+{
+    SessionView v;
+    switch (roundMode) {
+    case RoundMode::Ready:
+    case RoundMode::Starting:
+    case RoundMode::ShowEndsBehindStart:
+    case RoundMode::StartLocked:
+        v.startCaption = "Start";
+        break;
+    case RoundMode::Question:
+    case RoundMode::QuizEnding:
+    case RoundMode::QuizOver:
+        v.startCaption = "Antwort";
+        break;
+    case RoundMode::Answered:
+        v.startCaption = "Frage";
+        break;
+    case RoundMode::Show:
+    case RoundMode::ShowClosing:
+    case RoundMode::ShowStopped:
+    case RoundMode::ShowOver:
+        v.startCaption = "Stop";
+        break;
+    }
+    v.startEnabled = startAvailable();
+    v.returnInListClicksStart = v.startEnabled && !waitsForAChosenAnswer();
+    const bool roundOnView = roundRunning() || roundMode == RoundMode::QuizOver;
+    v.windowTitle = !roundOnView                             ? "Tirilo"
+                    : round.kind() == AskedBirds::Missed ? "Tirilo – Wiederholung"
+                    : round.kind() == AskedBirds::Due    ? "Tirilo – Fällige Vögel"
+                                                        : "Tirilo";
+    v.quizHeading = round.heading();
+    v.verdict = round.verdict();
+    v.verdictColour = round.verdictColour();
+    v.rightName = round.rightName();
+    v.score1 = round.score1();
+    v.score2 = round.score2();
+    v.player1sTurn = round.rules().player1sTurn();
+    v.player2Enabled = chosen.playersMarked() == 2;
+    v.questionSerial = round.questionSerial();
+    v.answers = &level.answers();
+    v.answersRevision = level.answersRevision();
+    v.chosenAnswer = chosenAnswer;
+    // The box at a show's end opens before its controls go.
+    v.showOn = show.on() || roundMode == RoundMode::ShowClosing || roundMode == RoundMode::ShowEndsBehindStart;
+    v.slideHeading = slideHeading;
+    v.slideName = slideName;
+    v.pauseCaption = show.paused() ? "Weiter" : "Pause";
+    v.timerRunning = show.running();
+    v.intervalMs = chosen.intervalMs;
+    v.picture = picture;
+    v.settingsEnabled = settingsAvailable();
+    v.choicesEnabled = choicesUnlocked();
+    v.playersMarked = chosen.playersMarked();
+    v.levelMarked = chosen.levelMarked();
+    v.germanMarked = chosen.germanMarked();
+    v.shortNamesMarked = chosen.shortNames;
+    v.shortNamesAvailable = chosen.shortNamesAvailable();
+    v.simplifiedEnglishMarked = chosen.simplifiedEnglish;
+    v.questionLimitMarked = chosen.questionLimit;
+    v.answered = &round.answered();
+    v.answeredRevision = round.answeredRevision();
+    v.quizSerial = round.roundSerial();
+    v.answeredByTwo = round.rules().players == 2;
+    v.reviewAvailable = !round.answered().empty();
+    v.repeatAvailable = !missed.empty() && !roundRunning();
+    v.dueShown = progress.on();
+    v.dueAvailable = progress.on() && !roundRunning();
+    v.dueCaption = due ? "Fällige Vögel (" + std::to_string(*due) + ")" : "Fällige Vögel";
+    return v;
+}
+
+// --- "Neuer Quiz", the level and the settings ---
+
 void QuizSession::newQuiz()
 {
-    std::fill(shownFlags.begin(), shownFlags.end(), false);
-    quizHeading.clear();
-    score1.clear();
-    score2.clear();
-    verdict.clear();
-    rightName.clear();
-    if (!answers.empty())
+    std::fill(level.shown.begin(), level.shown.end(), false);
+    round.clearTexts();
+    if (!level.answers().empty())
         chosenAnswer = 0;
     showPicture(PictureView::Kind::Empty, {});
-    settingsEnabled = true;
-    choicesEnabled = true;
-    next = Phase::Start;
-    startEnabled = true;
+    roundMode = RoundMode::Ready;
+    countDue(); // a new day may have come since the last count
 }
 
 void QuizSession::selectLevel()
 {
-    SelectLevel(chosen.germanCatalogue() ? birds.german : birds.english, chosen.level, level, shownFlags);
-    fillAnswerList();
-}
-
-void QuizSession::fillAnswerList()
-{
-    answers = AnswerListItems(level, chosen.nameOptions());
-    ++answersRevision;
+    level.select(chosen.germanCatalogue() ? birds.german : birds.english, chosen.level, chosen.nameOptions());
     chosenAnswer = 0;
+    countDue();
 }
 
-std::string QuizSession::displayName(int bird) const
+void QuizSession::nameBirds()
 {
-    return DisplayName(level, bird, chosen.nameOptions());
-}
-
-std::string QuizSession::pictureFileName(int bird) const
-{
-    return PictureFileName(level, bird, chosen.nameOptions(), birds.german, birds.english);
+    level.name(chosen.nameOptions());
+    chosenAnswer = 0;
 }
 
 void QuizSession::showPicture(PictureView::Kind kind, const std::string &path)
@@ -81,12 +179,15 @@ void QuizSession::chooseAnswer(int index)
 
 void QuizSession::choosePlayers(int count)
 {
+    if (!choicesAvailable() || (count != 1 && count != 2))
+        return;
     chosen.choosePlayers(count);
+    countDue();
 }
 
 void QuizSession::chooseLevel(char code)
 {
-    if (!chosen.chooseLevel(code))
+    if (!choicesAvailable() || !chosen.chooseLevel(code))
         return;
     selectLevel();
     // The missed birds were birds of the level left; a new level asks a quiz of its own first.
@@ -96,31 +197,39 @@ void QuizSession::chooseLevel(char code)
 void QuizSession::chooseLanguage(bool german)
 {
     // The other catalogue holds the same birds in the same order, so missed birds stay the same birds.
-    if (chosen.chooseLanguage(german))
+    if (choicesAvailable() && chosen.chooseLanguage(german))
         selectLevel();
 }
 
 void QuizSession::toggleShortNames()
 {
+    if (!settingsAvailable() || !chosen.shortNamesAvailable())
+        return;
     chosen.toggleShortNames();
-    fillAnswerList();
+    nameBirds();
 }
 
 void QuizSession::toggleSimplifiedEnglish()
 {
+    if (!settingsAvailable())
+        return;
     chosen.toggleSimplifiedEnglish();
-    fillAnswerList();
+    nameBirds();
 }
 
 void QuizSession::chooseInterval(int milliseconds)
 {
-    chosen.chooseInterval(milliseconds);
+    if (settingsAvailable() && milliseconds > 0)
+        chosen.chooseInterval(milliseconds);
 }
 
 void QuizSession::chooseQuestionLimit(int count)
 {
-    chosen.chooseQuestionLimit(count);
+    if (settingsAvailable() && count >= 0)
+        chosen.chooseQuestionLimit(count);
 }
+
+// --- Boxes ---
 
 void QuizSession::ask(const std::string &title, const std::string &text, MessageView::After after,
                       bool aboutDataFiles)
@@ -141,66 +250,255 @@ void QuizSession::messageClosed(const MessageView &closed)
     case MessageView::After::Nothing:
         break;
     case MessageView::After::QuizEnded:
-        settingsEnabled = true;
-        startEnabled = false;
+        roundMode = RoundMode::QuizOver;
         break;
     case MessageView::After::ShowStopped:
-        choicesEnabled = true;
-        showControlsOn = false;
-        startEnabled = false;
+        roundMode = RoundMode::ShowStopped;
         break;
     case MessageView::After::ShowEnded:
-        showControlsOn = false;
-        startEnabled = false;
+        roundMode = roundMode == RoundMode::ShowClosing ? RoundMode::ShowOver : RoundMode::StartLocked;
         break;
     }
 }
 
-bool QuizSession::quizRunning() const
+// --- The quiz ---
+
+void QuizSession::startButton(int chosenIndex)
 {
-    return (next == Phase::Question || next == Phase::Answer) && startEnabled;
+    if (!startAvailable())
+        return;
+    chosenAnswer = chosenIndex;
+    switch (roundMode) {
+    case RoundMode::Ready:
+    case RoundMode::Starting:
+        startQuiz();
+        break;
+    case RoundMode::Answered:
+        askQuestion();
+        break;
+    case RoundMode::Question:
+        judgeAnswer();
+        break;
+    case RoundMode::Show:
+        stopShow();
+        break;
+    default: // a box is open; closing it completes the step
+        break;
+    }
 }
 
-SessionView QuizSession::view() const
+void QuizSession::returnInList(int chosenIndex)
 {
-    static const char *const captions[] = {"Start", "Frage", "Antwort", "Stop"};
-    SessionView v;
-    v.startCaption = captions[int(next)];
-    v.startEnabled = startEnabled;
-    v.returnInListClicksStart = startEnabled && !waitsForAChosenAnswer();
-    v.quizHeading = quizHeading;
-    v.verdict = verdict;
-    v.verdictColour = verdictColour;
-    v.rightName = rightName;
-    v.score1 = score1;
-    v.score2 = score2;
-    v.player1sTurn = questions.player1sTurn();
-    v.player2Enabled = chosen.playersMarked() == 2;
-    v.questionSerial = questionSerial;
-    v.answers = &answers;
-    v.answersRevision = answersRevision;
-    v.chosenAnswer = chosenAnswer;
-    v.showOn = showControlsOn;
-    v.slideHeading = slideHeading;
-    v.slideName = slideName;
-    v.pauseCaption = show.paused() ? "Weiter" : "Pause";
-    v.timerRunning = show.running();
-    v.intervalMs = chosen.intervalMs;
-    v.picture = picture;
-    v.settingsEnabled = settingsEnabled;
-    v.choicesEnabled = choicesEnabled;
-    v.playersMarked = chosen.playersMarked();
-    v.levelMarked = chosen.levelMarked();
-    v.germanMarked = chosen.germanMarked();
-    v.shortNamesMarked = chosen.shortNames;
-    v.shortNamesAvailable = chosen.shortNamesAvailable();
-    v.simplifiedEnglishMarked = chosen.simplifiedEnglish;
-    v.questionLimitMarked = chosen.questionLimit;
-    v.answered = &answered;
-    v.answeredRevision = answeredRevision;
-    v.quizSerial = quizSerial;
-    v.answeredByTwo = questions.players == 2;
-    v.reviewAvailable = !answered.empty();
-    v.repeatAvailable = !missed.empty() && !quizRunning();
-    return v;
+    if (!waitsForAChosenAnswer())
+        startButton(chosenIndex);
+}
+
+void QuizSession::startQuiz()
+{
+    if (!levelCanBeAsked())
+        return;
+    round.startQuiz(level.count(), chosen.players, chosen.questionLimit);
+    beginRound();
+}
+
+bool QuizSession::levelCanBeAsked()
+{
+    const std::string files = std::string("„") + GermanDataFile + "“ und „" + EnglishDataFile + "“";
+    if (birds.german.empty() && birds.english.empty()) {
+        ask("Tirilo",
+            "Es wurden keine Vögel geladen: Die Dateien " + files + " im Ordner „" + dataFolder +
+                "“ fehlen oder sind leer.",
+            MessageView::After::Nothing, true);
+        return false;
+    }
+    if (level.count() == 0) {
+        if (NoBirdHasALevel(birds))
+            ask("Tirilo",
+                "Die Dateien " + files + " im Ordner „" + dataFolder +
+                    "“ scheinen beschädigt zu sein: Kein Vogel darin gehört zu einer Gruppe. Bitte die "
+                    "Dateien neu erstellen („tirilo-catalog build“) oder die mitgelieferten Beispielvögel "
+                    "nehmen.",
+                MessageView::After::Nothing, true);
+        else
+            ask("Tirilo", "Die gewählte Gruppe enthält keine Vögel. Bitte eine andere Gruppe wählen.");
+        return false;
+    }
+    return true;
+}
+
+void QuizSession::repeatMissed()
+{
+    if (missed.empty() || roundRunning())
+        return;
+    // Only the missed birds are left open to the draw.
+    std::fill(level.shown.begin(), level.shown.end(), true);
+    int open = 0;
+    for (int bird : missed)
+        if (bird > 0 && bird < int(level.shown.size())) {
+            level.shown[std::size_t(bird)] = false;
+            ++open;
+        }
+    round.startAmong(AskedBirds::Missed, level.count(), open, chosen.players);
+    beginRound();
+}
+
+// What every round shares once its birds are settled.
+void QuizSession::beginRound()
+{
+    // A show that goes on after "Neuer Quiz" would step through the round's picture and counters.
+    show.end();
+    roundMode = RoundMode::Starting;
+    askQuestion();
+}
+
+// The picture is loaded before the question is counted: a picture that fails leaves heading, counters and
+// turn as they were, so nobody's score holds a question never seen. Its bird stays passed over.
+void QuizSession::askQuestion()
+{
+    const std::optional<int> bird = round.nextBird(level.shown);
+    if (!bird) {
+        endRound();
+        return;
+    }
+    const std::string path = level.pictureFileName(*bird, birds);
+    pictures.load(path);
+    showPicture(PictureView::Kind::Loaded, path);
+    round.asked();
+    roundMode = RoundMode::Question;
+    chosenForThisQuestion = false;
+}
+
+void QuizSession::judgeAnswer()
+{
+    const int bird = round.currentBird();
+    AnsweredQuestion answer;
+    answer.bird = bird;
+    answer.picture = level.pictureFileName(bird, birds);
+    answer.name = level.displayName(bird);
+    const std::vector<std::string> &items = level.answers();
+    answer.answer = chosenAnswer >= 0 && chosenAnswer < int(items.size()) ? items[std::size_t(chosenAnswer)] : "";
+    answer.namedBird = level.birdNamed(chosenAnswer, bird);
+    if (answer.namedBird > 0 && answer.namedBird != bird)
+        answer.confusedPicture = level.pictureFileName(answer.namedBird, birds);
+    remember(answer);
+    round.judge(std::move(answer), decimalSeparator);
+    if (round.over())
+        endRound();
+    else
+        roundMode = RoundMode::Answered;
+}
+
+void QuizSession::endRound()
+{
+    missed = round.missedBirds();
+    roundMode = RoundMode::QuizEnding;
+    ask("Ende dieses Quizes", "Im Menü \"Datei\" kann ein neuer Quiz gestartet werden",
+        MessageView::After::QuizEnded);
+    message->result = round.result();
+}
+
+// --- The slide show ---
+
+void QuizSession::startShow()
+{
+    newQuiz();
+    // An empty level counts -1 slides: its first step ends the show.
+    show.start(static_cast<int>(level.records.size()) - 1);
+    slideHeading.clear();
+    slideName.clear();
+    roundMode = RoundMode::Show;
+}
+
+void QuizSession::pauseButton()
+{
+    show.togglePause();
+}
+
+void QuizSession::timerTick()
+{
+    if (!show.running())
+        return;
+    if (const std::optional<int> bird = show.step(level.count()))
+        showSlide(*bird);
+    else {
+        roundMode = roundMode == RoundMode::Show ? RoundMode::ShowClosing : RoundMode::ShowEndsBehindStart;
+        ask("Ende der Diashow", "Alle Vogelbilder (dieser Gruppe) wurden angezeigt", MessageView::After::ShowEnded);
+    }
+}
+
+void QuizSession::showSlide(int bird)
+{
+    slideHeading = "DIASHOW: Vogel " + std::to_string(bird) + " / " + std::to_string(show.total);
+    slideName = level.displayName(bird);
+    const std::string path = level.pictureFileName(bird, birds);
+    // A box per slide would pile up while the show runs on; the picture area says it instead, so no other
+    // bird's picture stands under this bird's name.
+    static const PictureView::Kind kinds[] = {PictureView::Kind::Loaded, PictureView::Kind::Missing,
+                                              PictureView::Kind::Unreadable};
+    showPicture(kinds[int(pictures.tryLoad(path))], path);
+}
+
+void QuizSession::stopShow()
+{
+    show.end();
+    roundMode = RoundMode::ShowClosing;
+    ask("Ende der Diashow", "Die Diashow wurde vom Benutzer abgebrochen", MessageView::After::ShowStopped);
+}
+
+// --- What the players remember across days ---
+
+void QuizSession::namePlayers(const std::string &first, const std::string &second)
+{
+    progress.name(first, second);
+    countDue();
+}
+
+void QuizSession::remember(const AnsweredQuestion &answer)
+{
+    if (!progress.on())
+        return;
+    const std::vector<std::string> &german = level.germanNames(birds);
+    const auto nameOf = [&](int bird) { return bird > 0 && bird < int(german.size()) ? german[std::size_t(bird)] : ""; };
+    JudgedAnswer judged;
+    judged.bird = nameOf(answer.bird);
+    judged.namedBird = nameOf(answer.namedBird);
+    judged.answer = answer.answer;
+    judged.right = answer.answer == answer.name;
+    judged.level = chosen.levelMarked();
+    judged.round = round.kind();
+    progress.remember(round.player(), std::move(judged));
+    countDue();
+}
+
+void QuizSession::countDue()
+{
+    if (progress.named())
+        due = progress.dueCount(level.germanNames(birds), chosen.playersMarked());
+}
+
+void QuizSession::startDueRound()
+{
+    if (!progress.on() || roundRunning() || !levelCanBeAsked())
+        return;
+    if (!progress.named())
+        progress.name(progress.nameOf(1), progress.nameOf(2));
+    const std::vector<std::string> &german = level.germanNames(birds);
+    std::vector<PlannedQuestion> questions = progress.planDue(german, chosen.players, chosen.questionLimit);
+    if (questions.empty()) {
+        const std::optional<CalendarDay> next = progress.nextDueDay(german, chosen.players);
+        std::string text = "Heute ist in dieser Gruppe kein Vogel mehr fällig.";
+        if (next) {
+            const std::chrono::year_month_day date(*next);
+            const auto two = [](unsigned value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+            text += *next == progress.today() + std::chrono::days(1)
+                        ? " Der nächste ist morgen fällig."
+                        : " Der nächste ist am " + two(unsigned(date.day())) + "." + two(unsigned(date.month())) +
+                              "." + std::to_string(int(date.year())) + " fällig.";
+        }
+        ask("Fällige Vögel", text);
+        return;
+    }
+    std::fill(level.shown.begin(), level.shown.end(), false);
+    round.startPlanned(AskedBirds::Due, std::move(questions), chosen.players);
+    beginRound();
 }

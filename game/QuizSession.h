@@ -1,54 +1,65 @@
 #pragma once
 
-#include "AnsweredQuestion.h"
 #include "BirdCatalogues.h"
-#include "Phase.h"
+#include "LevelBirds.h"
 #include "PicturePort.h"
-#include "Quiz.h"
+#include "PlayersProgress.h"
+#include "ProgressPort.h"
+#include "QuizRound.h"
+#include "RoundMode.h"
 #include "SessionView.h"
 #include "Settings.h"
 #include "SlideShow.h"
-#include "TTLRecord.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// One run of the window in plain code: the catalogues, the level's birds, the quiz, the slide show and the
-// settings, changed by one operation per user action and shown through one view. The window hands over its
-// events with plain values and draws view(); boxes the session asks for come out of takeMessage().
+// One run of the window in plain code: the catalogues, the level's birds, the settings, the round of
+// questions and the slide show, changed by one operation per user action and shown through one view. The
+// window hands over its events with plain values and draws view(); boxes the session asks for come out of
+// takeMessage(). Every enabled state of the view and every operation's guard follow from one RoundMode.
 class QuizSession
 {
 public:
-    // pictures loads the pictures to show; the score texts use decimalSeparator; dataFolder names the folder
-    // the data files are read from in what the session says about them.
-    QuizSession(PicturePort &pictures, std::string decimalSeparator, std::string dataFolder);
+    // pictures loads the pictures to show; the score texts use decimalSeparator; the data files are read from
+    // dataFolder, which what the session says about them names. With progress, every judged answer is kept
+    // there and the birds due can be asked; without, nothing is remembered beyond the round.
+    QuizSession(PicturePort &pictures, std::string decimalSeparator, std::string dataFolder,
+                ProgressPort *progress = nullptr);
 
     // The start-up: loads both catalogues, sets the defaults, selects level 2, seeds the draw and resets as
     // "Neuer Quiz" does. A data file that cannot be read throws and leaves the state of that moment.
     void create(std::uint32_t seed);
+    // Seeds the draw again, so that a run of questions can be replayed.
+    void seed(std::uint32_t value) { round.seed(value); }
 
-    // "Neuer Quiz": abandons a quiz, clears the texts and the picture, makes the settings available. A show
-    // goes on; the answers of the last quiz and its missed birds stay.
+    // "Neuer Quiz": abandons a round, clears the texts and the picture, makes the settings available. A show
+    // goes on; the answers of the last round and its missed birds stay.
     void newQuiz();
     // The start button, with the index of the answer chosen in the list: starts a quiz, asks, judges or stops
-    // the slide show, as the phase says.
+    // the slide show, as the mode says.
     void startButton(int chosenAnswer);
     // Return in the answer list: the start button, unless a question waits for an answer not yet chosen for
     // it.
     void returnInList(int chosenAnswer);
     // The player chose an answer in the list.
     void chooseAnswer(int index);
-    // "Falsche wiederholen": a quiz of just the birds missed in the quiz that ended last.
+    // "Falsche wiederholen": a round of just the birds missed in the round that ended last.
     void repeatMissed();
+    // "Fällige Vögel": a round of the level's birds each player has due, most overdue first, then birds never
+    // seen (a few a day); or a box saying when the next bird is due.
+    void startDueRound();
+    // The players' names as typed: whose answers are kept, and whose birds are due.
+    void namePlayers(const std::string &first, const std::string &second);
 
     // "Vogel-Diashow", the pause button and one step of the show's timer.
     void startShow();
     void pauseButton();
     void timerTick();
 
-    // The settings menu.
+    // The settings menu; a setting the view shows unavailable changes nothing.
     void choosePlayers(int count);
     void chooseLevel(char code);
     void chooseLanguage(bool german);
@@ -64,80 +75,74 @@ public:
     // What the window shows.
     SessionView view() const;
 
-    // For tests and benchmarks: the state behind the view.
+    // For tests and benchmarks: the state behind the view, read-only.
+    RoundMode mode() const { return roundMode; }
     const Settings &settings() const { return chosen; }
-    const Quiz &quiz() const { return questions; }
-    Quiz &quiz() { return questions; }
+    const QuizRound &quizRound() const { return round; }
+    const Quiz &quiz() const { return round.rules(); }
     const SlideShow &slideShow() const { return show; }
     const BirdCatalogues &catalogues() const { return birds; }
-    const TTLRecords &levelBirds() const { return level; }
-    const TTLBooleans &shown() const { return shownFlags; }
-    Phase phase() const { return next; }
-    // The birds the last ended quiz missed, as indices of the level's birds, in the order asked.
+    const TTLRecords &levelBirds() const { return level.records; }
+    const TTLBooleans &shown() const { return level.shown; }
+    // The birds the last ended round missed, as indices of the level's birds, in the order asked.
     const std::vector<int> &missedBirds() const { return missed; }
     // The name bird index of the level's birds is listed under now.
-    std::string displayName(int bird) const;
+    std::string displayName(int bird) const { return level.displayName(bird); }
 
 private:
-    void selectLevel();
-    void fillAnswerList();
-    std::string pictureFileName(int bird) const;
-    void showPicture(PictureView::Kind kind, const std::string &path);
-    void ask(const std::string &title, const std::string &text,
-             MessageView::After after = MessageView::After::Nothing, bool aboutDataFiles = false);
-    bool quizRunning() const;
+    // "Einstellungen" as a whole; the players, level and language submenus on their own; and those three
+    // as a user can reach them, through both.
+    bool settingsAvailable() const;
+    bool choicesUnlocked() const;
+    bool choicesAvailable() const;
+    // The start button can be clicked.
+    bool startAvailable() const;
+    // A round's questions are being asked or its end box is open.
+    bool roundRunning() const;
     // A question is on view and no answer was chosen for it yet.
     bool waitsForAChosenAnswer() const;
 
-    // The quiz.
+    void selectLevel();
+    void nameBirds();
+    void showPicture(PictureView::Kind kind, const std::string &path);
+    void ask(const std::string &title, const std::string &text, MessageView::After after = MessageView::After::Nothing,
+             bool aboutDataFiles = false);
+
     void startQuiz();
-    void beginQuiz();
+    void beginRound();
     void askQuestion();
     void judgeAnswer();
-    void endQuiz();
-    void recordAnswer(const std::string &name, const std::string &answer, bool right, int player);
-    std::string confusedPicture(const std::string &answer) const;
+    void endRound();
 
-    // The slide show.
     void stopShow();
     void showSlide(int bird);
+
+    // Whether the level has birds to ask; when not, the box that says why.
+    bool levelCanBeAsked();
+    // Hands a judged answer on to the players' progress.
+    void remember(const AnsweredQuestion &answer);
+    // Counts the birds due anew, for the menu.
+    void countDue();
 
     PicturePort &pictures;
     const std::string decimalSeparator;
     const std::string dataFolder;
 
     BirdCatalogues birds;
-    TTLRecords level;
-    TTLBooleans shownFlags;
+    LevelBirds level;
     Settings chosen;
-    Quiz questions;
+    QuizRound round;
     SlideShow show;
+    RoundMode roundMode = RoundMode::Ready;
 
-    Phase next = Phase::Start;
-    bool startEnabled = true;
-    bool settingsEnabled = true;
-    bool choicesEnabled = true;
-    bool showControlsOn = false; // hidden only once the box at a show's end is closed
-
-    std::string quizHeading = "QUIZ";
-    std::string verdict;
-    VerdictColour verdictColour = VerdictColour::Standard;
-    std::string rightName;
-    std::string score1, score2;
-    int questionSerial = 0;
     std::string slideHeading = "DIA";
     std::string slideName;
     PictureView picture;
-
-    std::vector<std::string> answers;
-    int answersRevision = 0;
     int chosenAnswer = -1;
     bool chosenForThisQuestion = false;
-
-    std::vector<AnsweredQuestion> answered;
-    int answeredRevision = 0;
-    int quizSerial = 0;
     std::vector<int> missed;
-
     std::optional<MessageView> message;
+
+    PlayersProgress progress;
+    std::optional<int> due; // birds due today for the players, once their memory is read
 };

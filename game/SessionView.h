@@ -38,6 +38,8 @@ struct MessageView
 // Everything the window shows, as plain values: each control is drawn from it alone.
 struct SessionView
 {
+    // The window's title: which kind of round is on view.
+    std::string windowTitle = "Tirilo";
     // The start button: its caption says what its next click does.
     std::string startCaption;
     bool startEnabled = true;
@@ -71,7 +73,8 @@ struct SessionView
 
     PictureView picture;
 
-    // The menus: "Einstellungen" as a whole, its player, level and language submenus, the marks.
+    // The menus: "Einstellungen" as a whole, its player, level and language submenus on their own (reached
+    // only through the whole), the marks.
     bool settingsEnabled = true;
     bool choicesEnabled = true;
     int playersMarked = 1;
@@ -89,4 +92,8 @@ struct SessionView
     bool answeredByTwo = false;
     bool reviewAvailable = false;
     bool repeatAvailable = false;
+    // "Fällige Vögel (7)": shown when progress is kept, available between rounds.
+    bool dueShown = false;
+    bool dueAvailable = false;
+    std::string dueCaption;
 };

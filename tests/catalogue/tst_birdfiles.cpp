@@ -27,6 +27,7 @@ private slots:
         QFETCH(int, bytes);
         QFETCH(int, length);
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         QByteArray data;
         for (int i = 0; i * 60 < bytes; ++i)
             data += FileBytes({MakeRecord("Vogel " + std::to_string(i), "V", "2")});
@@ -46,6 +47,7 @@ private slots:
     void valuesStayWithinTheirFields()
     {
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         QByteArray record = FileBytes({MakeRecord("Amsel ", "Amsel", "12", "u")});
         record[0] = char(255);  // Name claims 255 bytes: cut to its 30
         record[31] = char(200); // ShortName: cut to 20
@@ -75,6 +77,7 @@ private slots:
         QFETCH(bool, withGerman);
         QFETCH(int, germanLength);
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         if (withGerman)
             WriteFile("tirilo.dat", FileBytes({MakeRecord("Amsel", "Amsel", "1")}));
         TTLRecords german{TTLRecord{}}, english{TTLRecord{}};
@@ -97,6 +100,7 @@ private slots:
             return;
         }
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         WriteFile("tirilo.dat", FileBytes({MakeRecord("Amsel", "Amsel", "1")}));
         WriteFile("avikon.dat", FileBytes({MakeRecord("Blackbird", "Blackbird", "1")}));
         QVERIFY(QFile::setPermissions("tirilo.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -108,6 +112,7 @@ private slots:
     void directoryInsteadOfFile()
     {
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         QDir().mkdir("tirilo.dat");
         TTLRecords german, english;
         QVERIFY_THROWS_EXCEPTION(FileError, LoadBirdFiles(german, english));

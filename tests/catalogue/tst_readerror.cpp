@@ -65,6 +65,7 @@ private slots:
         QFETCH(int, error);
         QFETCH(bool, whole);
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         const QByteArray bytes = NoiseBytes(1000, 3);
         WriteFile("noise", bytes);
         const ReadOnlyFile file("noise");
@@ -84,6 +85,7 @@ private slots:
     void dataFileThatFailsMidway()
     {
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         WriteFile("tirilo.dat",
                   FileBytes({MakeRecord("Amsel", "Amsel", "1"), MakeRecord("Star", "Star", "1")}));
         const FaultyReads faulty(60, EIO);

@@ -27,6 +27,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, size);
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         QDir().mkdir("pics");
         WriteFile("pics/Amsel.jpg", bytes);
         const QImage image = LoadBirdPicture("./pics/Amsel.jpg");
@@ -62,6 +63,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         QDir().mkdir("pics");
         WriteFile("pics/Amsel.jpg", bytes);
         try {
@@ -84,6 +86,7 @@ private slots:
     {
         QFETCH(QString, path);
         BirdFolder folder;
+        const WorkingFolder entered(folder.path());
         QDir().mkpath("pics/Ordner.jpg");
         WriteJpeg("tirilo.jpg", Qt::red); // exists, but lies outside the picture folder
         try {

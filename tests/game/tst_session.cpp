@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -64,7 +65,7 @@ struct Session
         session.messageClosed(*message);
     }
     // Plays the actions one letter each: S start button, R right answer, W wrong answer (both with the start
-    // button), N "Neuer Quiz", D "Vogel-Diashow", P pause, T timer, C close the box, M "Falsche wiederholen".
+    // button), N "Neuer Quiz", D "Vogel-Diashow", P pause, T timer, C close the box, M "Falsche wiederholen", 1 level 1.
     void play(const QString &actions)
     {
         for (QChar action : actions) {
@@ -96,6 +97,9 @@ struct Session
             case 'M':
                 session.repeatMissed();
                 break;
+            case '1':
+                session.chooseLevel('1');
+                break;
             default:
                 QFAIL("unknown action");
             }
@@ -104,7 +108,7 @@ struct Session
 
     BirdFolder folder;
     FakePictures pictures;
-    QuizSession session{pictures, ",", "/birds"};
+    QuizSession session{pictures, ",", folder.path().toStdString()};
 };
 
 } // namespace
@@ -152,6 +156,18 @@ private slots:
         row("a quiz ends a running show", "DTNS", "Antwort", true, false, true, false, false);
         row("a quiz ends a paused show", "DTPNS", "Antwort", true, false, true, false, false);
         row("a show starts afresh during a show", "DTPD", "Stop", true, true, false, true, true);
+        row("a show behind Start runs out: box first", "DTNTTTT", "Start", true, true, true, true, false,
+            "Ende der Diashow");
+        row("a show behind Start runs out: Start waits for Neuer Quiz", "DTNTTTTC", "Start", false, true, true,
+            false, false);
+        row("Neuer Quiz after a show behind Start ran out", "DTNTTTTCN", "Start", true, true, true, false,
+            false);
+        row("a show after a stopped show", "DTSCD", "Stop", true, true, false, true, true);
+        row("Neuer Quiz after a stopped show", "DTSCN", "Start", true, true, true, false, false);
+        row("Neuer Quiz after a show ran out", "DTTTTTCN", "Start", true, true, true, false, false);
+        row("a show ends a quiz", "SRD", "Stop", true, true, false, true, true);
+        row("Start does nothing after the end", "SRSWSRSRCS", "Antwort", false, true, true, false, false);
+        row("Stop does nothing after the stop", "DTSCS", "Stop", false, true, true, false, false);
     }
     void phases()
     {
@@ -167,6 +183,85 @@ private slots:
         QTEST(view.timerRunning, "timer");
         const std::optional<MessageView> box = s.session.takeMessage();
         QTEST(box ? QString::fromStdString(box->title) : QString(), "box");
+    }
+
+    // A show that runs on after "Neuer Quiz" steps through the level it started with, and ends early when a
+    // level with fewer birds is chosen meanwhile.
+    void showBehindStartOnAnotherLevel_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<int>("slides");
+        QTest::newRow("same level") << "DTNTTT" << 4;
+        QTest::newRow("level with fewer birds") << "DTN1T" << 2;
+    }
+    void showBehindStartOnAnotherLevel()
+    {
+        QFETCH(QString, actions);
+        QFETCH(int, slides);
+        Session s;
+        s.play(actions);
+        QVERIFY(!s.session.takeMessage());
+        QCOMPARE(QString::fromStdString(s.session.view().slideHeading), QString("DIASHOW: Vogel %1 / 4").arg(slides));
+        s.play("T");
+        const std::optional<MessageView> box = s.session.takeMessage();
+        QVERIFY(box && box->after == MessageView::After::ShowEnded);
+    }
+
+    // A setting whose menu the view shows unavailable changes nothing; one it shows available changes.
+    void settingsLockFollowsTheView_data() { phases_data(); }
+    void settingsLockFollowsTheView()
+    {
+        QFETCH(QString, actions);
+        struct Choice
+        {
+            const char *name;
+            std::function<void(QuizSession &)> choose;
+            std::function<bool(const SessionView &)> available;
+        };
+        const auto settings = [](const SessionView &v) { return v.settingsEnabled; };
+        const auto choices = [](const SessionView &v) { return v.settingsEnabled && v.choicesEnabled; };
+        const std::vector<Choice> all{
+            {"players", [](QuizSession &q) { q.choosePlayers(2); }, choices},
+            {"level", [](QuizSession &q) { q.chooseLevel('1'); }, choices},
+            {"language", [](QuizSession &q) { q.chooseLanguage(false); }, choices},
+            {"short names", [](QuizSession &q) { q.toggleShortNames(); },
+             [](const SessionView &v) { return v.settingsEnabled && v.shortNamesAvailable; }},
+            {"simplified English", [](QuizSession &q) { q.toggleSimplifiedEnglish(); }, settings},
+            {"interval", [](QuizSession &q) { q.chooseInterval(3000); }, settings},
+            {"questions", [](QuizSession &q) { q.chooseQuestionLimit(10); }, settings},
+        };
+        for (const Choice &choice : all) {
+            Session s;
+            s.play(actions);
+            const SessionView before = s.session.view();
+            const int answersBefore = before.answersRevision;
+            choice.choose(s.session);
+            const SessionView after = s.session.view();
+            const bool changed = after.playersMarked != before.playersMarked ||
+                                 after.levelMarked != before.levelMarked ||
+                                 after.germanMarked != before.germanMarked ||
+                                 after.shortNamesMarked != before.shortNamesMarked ||
+                                 after.simplifiedEnglishMarked != before.simplifiedEnglishMarked ||
+                                 after.intervalMs != before.intervalMs ||
+                                 after.questionLimitMarked != before.questionLimitMarked ||
+                                 after.answersRevision != answersBefore;
+            QVERIFY2(changed == choice.available(before), choice.name);
+        }
+    }
+
+    // The window's title says which round is on view, from its start to "Neuer Quiz".
+    void windowTitle()
+    {
+        Session s;
+        QCOMPARE(s.session.view().windowTitle, std::string("Tirilo"));
+        s.play("SWSWSWSWC");
+        QCOMPARE(s.session.view().windowTitle, std::string("Tirilo"));
+        s.play("M");
+        QCOMPARE(s.session.view().windowTitle, std::string("Tirilo – Wiederholung"));
+        s.play("RSRSRSRC");
+        QCOMPARE(s.session.view().windowTitle, std::string("Tirilo – Wiederholung"));
+        s.play("N");
+        QCOMPARE(s.session.view().windowTitle, std::string("Tirilo"));
     }
 
     // The end box says where a new quiz starts, and its result counts each player's answers.
@@ -329,7 +424,7 @@ private slots:
         // Over a few quizzes a shorter round draws among all twelve, not just the first ten.
         for (std::uint32_t seed = 1; seed <= 8; ++seed) {
             Session s(TwelveBirds());
-            s.session.quiz().seed(seed);
+            s.session.seed(seed);
             s.session.choosePlayers(players);
             s.session.chooseQuestionLimit(limit);
             s.play("S");
@@ -411,6 +506,7 @@ private slots:
         QCOMPARE(view.answered->size(), std::size_t(2));
         const AnsweredQuestion &first = (*view.answered)[0];
         QCOMPARE(first.bird, asked);
+        QCOMPARE(first.namedBird, asked == 1 ? 2 : 1);
         QCOMPARE(first.name, s.session.displayName(asked));
         QCOMPARE(first.answer, other);
         QVERIFY(!first.right);
@@ -421,6 +517,7 @@ private slots:
         const AnsweredQuestion &second = (*view.answered)[1];
         QCOMPARE(second.player, 2);
         QCOMPARE(second.answer, std::string("-Keine Antwort-"));
+        QCOMPARE(second.namedBird, -1);
         QVERIFY(second.confusedPicture.empty());
         // The list stays after "Neuer Quiz" and goes with the next "Start".
         s.play("N");

@@ -78,6 +78,7 @@ private slots:
             return;
         }
         BirdFolder folder(GardenBirds());
+        file = folder.path(file);
         if (kind == "unreadable") {
             QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
         } else {
@@ -85,7 +86,7 @@ private slots:
             QVERIFY(kind == "directory" ? QDir().mkdir(file) : ::mkfifo(qPrintable(file), 0600) == 0);
         }
         ModalBoxes boxes;
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         const std::size_t errors = error.isEmpty() ? 0 : 1;
@@ -121,10 +122,10 @@ private slots:
         const std::vector<TestBird> birds = GardenBirds();
         BirdFolder folder(birds);
         const std::vector<TTLRecord> german = Records(birds, true), english = Records(birds, false);
-        WriteFile("tirilo.dat", FileBytes({german.begin(), german.begin() + germanCount}));
-        WriteFile("avikon.dat", FileBytes({english.begin(), english.begin() + englishCount}));
+        WriteFile(folder.path("tirilo.dat"), FileBytes({german.begin(), german.begin() + germanCount}));
+        WriteFile(folder.path("avikon.dat"), FileBytes({english.begin(), english.begin() + englishCount}));
         ModalBoxes boxes;
-        TfTL window;
+        TfTL window(folder.path());
         TfTLProbe p(window);
         QCOMPARE(int(p.birdsGer().size()), germanCount + 1);
         QCOMPARE(int(p.birdsEng().size()), englishCount + 1);
@@ -144,12 +145,12 @@ private slots:
     {
         BirdFolder folder;
         const std::string name = "Gruenfink" + std::string(21, 'a');
-        WriteFile("tirilo.dat", OverlongRecord(name, "Gruenling" + std::string(11, 'b'), "1234X", "u"));
-        WriteFile("avikon.dat", OverlongRecord("European Greenfinch" + std::string(11, 'c'),
+        WriteFile(folder.path("tirilo.dat"), OverlongRecord(name, "Gruenling" + std::string(11, 'b'), "1234X", "u"));
+        WriteFile(folder.path("avikon.dat"), OverlongRecord("European Greenfinch" + std::string(11, 'c'),
                                                "Greenfinch" + std::string(10, 'd'), "1234X", "x"));
-        WriteJpeg(BirdFolder::picturePath(name), Qt::darkGreen);
+        WriteJpeg(folder.path(BirdFolder::picturePath(name)), Qt::darkGreen);
         ModalBoxes boxes;
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         QCOMPARE(p.items(), (QStringList{"-Keine Antwort-", "Grünling" + QString(11, 'b')}));
@@ -174,10 +175,10 @@ private slots:
             QByteArray("liebe eltern, am freitag besuchen wir den vogelpark. bitte gebt "
                        "euren kindern ein fernglas und etwas zu trinken mit. ")
                 .repeated(4);
-        WriteFile("tirilo.dat", letter);
-        WriteFile("avikon.dat", letter);
+        WriteFile(folder.path("tirilo.dat"), letter);
+        WriteFile(folder.path("avikon.dat"), letter);
         ModalBoxes boxes;
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         QVERIFY(boxes.seen().empty());
@@ -197,10 +198,10 @@ private slots:
     void tenMegabytesOfNoise()
     {
         BirdFolder folder;
-        WriteFile("tirilo.dat", NoiseBytes(10'000'000, 1));
-        WriteFile("avikon.dat", NoiseBytes(10'000'000, 2));
+        WriteFile(folder.path("tirilo.dat"), NoiseBytes(10'000'000, 1));
+        WriteFile(folder.path("avikon.dat"), NoiseBytes(10'000'000, 2));
         ModalBoxes boxes;
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         QVERIFY(boxes.seen().empty());

@@ -50,7 +50,7 @@ QByteArray ProgressiveFullColour(int width, int height)
     return PhotoBytes(photo);
 }
 
-const QString StraussPicture = BirdFolder::picturePath("Strauss");
+const QString StraussPath = BirdFolder::picturePath("Strauss");
 
 } // namespace
 
@@ -66,14 +66,14 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("slideText");
         const QString jpegError = "JPEG error";
-        const QString unreadable = "Bild nicht lesbar:\n" + StraussPicture;
+        const QString unreadable = "Bild nicht lesbar:\n" + StraussPath;
         QTest::newRow("empty") << QByteArray() << "file" << jpegError << unreadable;
         const QByteArray whole = Encoded("JPEG");
         QTest::newRow("truncated") << JpegCutInScan(whole) << "file" << jpegError << unreadable;
         QTest::newRow("PNG named .jpg") << Encoded("PNG") << "file" << jpegError << unreadable;
         QTest::newRow("random bytes") << NoiseBytes(20000, 9) << "file" << jpegError << unreadable;
-        const QString cannotOpen = QString("Unable to open file \"%1\"").arg(StraussPicture);
-        const QString missing = "Bild fehlt:\n" + StraussPicture;
+        const QString cannotOpen = QString("Unable to open file \"%1\"").arg(StraussPath);
+        const QString missing = "Bild fehlt:\n" + StraussPath;
         QTest::newRow("directory") << QByteArray() << "directory" << cannotOpen << missing;
         // Opening a pipe for reading would wait for a writer that never comes.
         QTest::newRow("named pipe") << QByteArray() << "pipe" << cannotOpen << missing;
@@ -91,6 +91,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, slideText);
         BirdFolder folder(GardenBirds());
+        const QString StraussPicture = folder.path(StraussPath);
         QVERIFY(QFile::remove(StraussPicture));
         if (kind == "directory")
             QVERIFY(QDir().mkdir(StraussPicture));
@@ -100,7 +101,7 @@ private slots:
             WriteFile(StraussPicture, bytes);
         bytes.clear();
         QVERIFY(ResetPeakResident());
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         ModalBoxes boxes;

@@ -38,9 +38,9 @@ private slots:
         // Pictures larger than the picture area, as photographs are: a leak of one per step would show at
         // once.
         for (std::size_t i = 0; i < birds.size(); ++i)
-            WriteJpeg(BirdFolder::picturePath(birds[i].german), QColor::fromHsv(int(i * 7 % 360), 180, 200),
+            WriteJpeg(folder.path(BirdFolder::picturePath(birds[i].german)), QColor::fromHsv(int(i * 7 % 360), 180, 200),
                       640, 480);
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         ModalBoxes boxes;

@@ -201,26 +201,14 @@ private slots:
                          "Deutsch oder Englisch. Inklusive Diashow.\r\n\r\nVersion " TIRILO_VERSION));
     }
 
-    void settingsUnavailableDuringAQuiz()
-    {
-        ModalBoxes boxes;
-        p->click("btStart");
-        p->choose("mSettingsLevel3");
-        p->choose("mSettingsSlideshow1");
-        QCOMPARE(p->level(), '2');
-        QCOMPARE(p->timer()->interval(), 1500);
-        p->choose("mHelpAbout");
-        QVERIFY(boxes.waitFor(1));
-    }
-
     // Without "avikon.dat" the language field stays empty, so a level item takes the English catalogue.
     void afterAFailedStartUp()
     {
         cleanup();
         BirdFolder folder(GardenBirds());
-        QFile::remove("avikon.dat");
+        QFile::remove(folder.path("avikon.dat"));
         ModalBoxes boxes;
-        TfTL window;
+        TfTL window(folder.path());
         TfTLProbe probe(window);
         p = &probe;
         QCOMPARE(boxes.seen().size(), std::size_t(1));

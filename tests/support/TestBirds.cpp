@@ -93,10 +93,7 @@ void WriteJpeg(const QString &path, const QColor &colour, int width, int height)
     QVERIFY2(image.save(path, "JPEG"), qPrintable(path));
 }
 
-BirdFolder::BirdFolder() : previous(QDir::currentPath())
-{
-    QDir::setCurrent(dir.path());
-}
+BirdFolder::BirdFolder() = default;
 
 BirdFolder::BirdFolder(const std::vector<TestBird> &birds, bool withPictures) : BirdFolder()
 {
@@ -112,7 +109,12 @@ BirdFolder::BirdFolder(const std::vector<TestBird> &birds, bool withPictures) : 
     WriteFile(path("avikon.dat"), FileBytes(english));
 }
 
-BirdFolder::~BirdFolder()
+WorkingFolder::WorkingFolder(const QString &folder) : previous(QDir::currentPath())
+{
+    QDir::setCurrent(folder);
+}
+
+WorkingFolder::~WorkingFolder()
 {
     QDir::setCurrent(previous);
 }

@@ -38,20 +38,30 @@ QByteArray NoiseBytes(qsizetype size, quint32 seed);
 // Writes a small JPEG of one colour.
 void WriteJpeg(const QString &path, const QColor &colour, int width = 120, int height = 90);
 
-// A temporary folder made the working directory, with "tirilo.dat", "avikon.dat" and a picture for each bird
-// (unless told otherwise); the previous working directory comes back when it goes.
+// A temporary folder with "tirilo.dat", "avikon.dat" and a picture for each bird (unless told otherwise).
 class BirdFolder
 {
 public:
     explicit BirdFolder(const std::vector<TestBird> &birds, bool withPictures = true);
-    BirdFolder(); // an empty working folder, without data files
-    ~BirdFolder();
+    BirdFolder(); // an empty folder, without data files
     QString path(const QString &relative = {}) const;
     // The picture path of a German name as stored ("./pics/" + name with "_" + ".jpg").
     static QString picturePath(const std::string &germanName);
 
 private:
     QTemporaryDir dir;
+};
+
+// Makes folder the working directory while it lives, for the routines that read relative to it by default.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString &folder);
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+private:
     QString previous;
 };
 

@@ -59,7 +59,7 @@ struct TfTLProbe
     const TTLRecords &birdsEng() const { return w.session.catalogues().english; }
     const TTLRecords &levelBirds() const { return w.session.levelBirds(); }
     const TTLBooleans &shown() const { return w.session.shown(); }
-    void seed(unsigned value) const { w.session.quiz().seed(value); }
+    void seed(unsigned value) const { w.session.seed(value); }
     const QuizSession &session() const { return w.session; }
 
     TfTL &w;

@@ -3,10 +3,11 @@
 #include "TestBirds.h"
 #include "TfTLProbe.h"
 
-// A main window opened, and shown, in a working folder of test birds.
+// A main window opened, and shown, on a folder of test birds.
 struct WindowSession
 {
-    explicit WindowSession(const std::vector<TestBird> &birds = GardenBirds()) : folder(birds), p(window)
+    explicit WindowSession(const std::vector<TestBird> &birds = GardenBirds())
+        : folder(birds), window(folder.path()), p(window)
     {
         window.show();
     }

@@ -28,14 +28,11 @@ private slots:
     {
         if (!QDir(TIRILO_SAMPLE_DIR).exists("tirilo.dat"))
             QSKIP("the build has made no sample birds");
-        previous = QDir::currentPath();
-        QDir::setCurrent(TIRILO_SAMPLE_DIR);
     }
-    void cleanupTestCase() { QDir::setCurrent(previous); }
 
     void textsShowWhole()
     {
-        TfTL window;
+        TfTL window(TIRILO_SAMPLE_DIR);
         window.show();
         TfTLProbe p(window);
         QStringList cut;

@@ -63,7 +63,7 @@ private slots:
             const std::string stored = p.levelBirds()[std::size_t(p.currentBird())].Name.value();
             asked.insert(stored);
             // The picture on view is the one named after the UTF-8 name.
-            const QImage file(BirdFolder::picturePath(stored));
+            const QImage file(session.folder.path(BirdFolder::picturePath(stored)));
             QVERIFY2(!file.isNull(), stored.c_str());
             QCOMPARE(MiddlePixel(p.label("imBird")->pixmap().toImage()), MiddlePixel(file));
             if (question == 1) {

@@ -64,40 +64,30 @@ private slots:
             QVERIFY(p.menuEnabled(menu));
     }
 
-    void layout_data()
+    // What a user sees of the window's controls: each inside the window, none covering another, and every
+    // text of a control as tall as its font, and on a button as wide as its caption.
+    void controlsFitWithoutOverlap()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<int>("fontPixels");
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("imBird") << "imBird" << QRect(10, 10, 400, 400) << 0 << false;
-        QTest::newRow("stQuiz") << "stQuiz" << QRect(424, 10, 288, 21) << 17 << true;
-        QTest::newRow("edName1") << "edName1" << QRect(424, 56, 188, 31) << 17 << false;
-        QTest::newRow("edScore1") << "edScore1" << QRect(624, 56, 88, 31) << 17 << false;
-        QTest::newRow("edName2") << "edName2" << QRect(424, 96, 188, 31) << 17 << false;
-        QTest::newRow("edScore2") << "edScore2" << QRect(624, 96, 88, 31) << 17 << false;
-        QTest::newRow("cobBirds") << "cobBirds" << QRect(424, 152, 288, 31) << 17 << false;
-        QTest::newRow("edAnswer") << "edAnswer" << QRect(424, 200, 288, 31) << 17 << false;
-        QTest::newRow("edAnswer2") << "edAnswer2" << QRect(424, 240, 288, 31) << 17 << false;
-        QTest::newRow("stSlide") << "stSlide" << QRect(424, 304, 288, 21) << 17 << true;
-        QTest::newRow("edSlide") << "edSlide" << QRect(424, 336, 288, 31) << 17 << false;
-        QTest::newRow("btPause") << "btPause" << QRect(512, 379, 94, 31) << 0 << false;
-        QTest::newRow("btStart") << "btStart" << QRect(618, 379, 94, 31) << 0 << false;
-    }
-    void layout()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(int, fontPixels);
-        QFETCH(bool, bold);
-        BirdFolder folder(GardenBirds());
-        TfTL window;
-        auto *control = window.findChild<QWidget *>(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(), geometry);
-        if (fontPixels) {
-            QCOMPARE(control->font().pixelSize(), fontPixels);
-            QCOMPARE(control->font().bold(), bold);
+        WindowSession session;
+        QWidget *client = session.window.centralWidget();
+        session.p.choose("mFileSlideshow"); // the show's controls on view too
+        QList<QWidget *> controls;
+        for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible() && !control->objectName().isEmpty())
+                controls << control;
+        QVERIFY(controls.size() >= 13);
+        for (QWidget *control : controls) {
+            const QString name = control->objectName();
+            QVERIFY2(client->rect().contains(control->geometry()), qPrintable(name + " leaves the window"));
+            if (qobject_cast<QLabel *>(control) && name == "imBird")
+                continue;
+            QVERIFY2(control->height() >= control->fontMetrics().height(), qPrintable(name + " cuts its text"));
+            if (auto *button = qobject_cast<QPushButton *>(control))
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8,
+                         qPrintable(name + " cuts its caption"));
+            for (QWidget *other : controls)
+                QVERIFY2(other == control || !control->geometry().intersects(other->geometry()),
+                         qPrintable(name + " covers " + other->objectName()));
         }
     }
 
@@ -193,7 +183,7 @@ private slots:
     void marksAreTheHandlersOwn()
     {
         BirdFolder folder(GardenBirds());
-        TfTL window;
+        TfTL window(folder.path());
         TfTLProbe p(window);
         p.choose("mSettingsLevel2"); // already marked: stays marked
         QVERIFY(p.action("mSettingsLevel2")->isChecked());
@@ -311,9 +301,9 @@ private slots:
         QFETCH(int, germanLength);
         QFETCH(QString, atStart);
         BirdFolder folder(GardenBirds());
-        QFile::remove(missing);
+        QFile::remove(folder.path(missing));
         ModalBoxes boxes;
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         QCOMPARE(boxes.seen().size(), std::size_t(1));

@@ -62,7 +62,7 @@ private slots:
             asked.insert(p.currentBird());
             // The picture on view is the drawn bird's own.
             const QString file =
-                BirdFolder::picturePath(p.levelBirds()[std::size_t(p.currentBird())].Name.value());
+                session.folder.path(BirdFolder::picturePath(p.levelBirds()[std::size_t(p.currentBird())].Name.value()));
             QCOMPARE(MiddlePixel(p.label("imBird")->pixmap().toImage()), MiddlePixel(QImage(file)));
             p.answer(RightAnswer(p, ShortNames));
             p.click("btStart");
@@ -200,7 +200,7 @@ private slots:
         const QRect square((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2,
                            shown.width(), shown.height());
         photo.pixel = [=](int x, int y) { return square.contains(x, y) ? middle : edge; };
-        WritePhoto(BirdFolder::picturePath("Strauss"), photo);
+        WritePhoto(session.folder.path(BirdFolder::picturePath("Strauss")), photo);
         p.choose("mSettingsLevelX"); // the ostrich alone
         p.click("btStart");
         const QImage onView = p.label("imBird")->pixmap().toImage();
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         BirdFolder folder(GardenBirds());
-        const QString broken = "./pics/Gruenfink.jpg";
+        const QString broken = folder.path("./pics/Gruenfink.jpg");
         if (bytes.isEmpty()) {
             QFile::remove(broken);
         } else if (bytes == "truncate") {
@@ -245,7 +245,7 @@ private slots:
         } else {
             WriteFile(broken, bytes);
         }
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         ModalBoxes boxes;
@@ -301,7 +301,7 @@ private slots:
     void invalidUtf8NameIsJudgedRight()
     {
         BirdFolder folder({{"Gruenfink", "Gr\xE9nling", "Greenfinch", "Greenfinch", "12", ""}});
-        TfTL window;
+        TfTL window(folder.path());
         window.show();
         TfTLProbe p(window);
         ModalBoxes boxes;

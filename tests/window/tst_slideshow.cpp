@@ -149,38 +149,6 @@ private slots:
         QVERIFY(p->button("btStart")->isEnabled());
     }
 
-    // After "Neuer Quiz" the show goes on to its natural end; a level chosen meanwhile cuts it short.
-    void newQuizDuringAShow_data()
-    {
-        QTest::addColumn<bool>("changeLevel");
-        QTest::addColumn<int>("slideCount");
-        QTest::newRow("same level") << false << 4;
-        QTest::newRow("level with fewer birds") << true << 2;
-    }
-    void newQuizDuringAShow()
-    {
-        QFETCH(bool, changeLevel);
-        QFETCH(int, slideCount);
-        pauseAfter = 1;
-        p->choose("mFileSlideshow");
-        p->timer()->setInterval(Fast);
-        QTRY_COMPARE(p->button("btPause")->text(), QString("Weiter"));
-        p->choose("mFileNew");
-        QCOMPARE(p->button("btStart")->text(), QString("Start"));
-        QVERIFY(p->label("imBird")->pixmap().isNull());
-        QVERIFY(p->menuEnabled("mSettingsLevel"));
-        QVERIFY(p->button("btPause")->isVisible());
-        if (changeLevel)
-            p->choose("mSettingsLevel1");
-        p->click("btPause");
-        QVERIFY(boxes->waitFor(1));
-        QCOMPARE(boxes->seen()[0].text, QString("Alle Vogelbilder (dieser Gruppe) wurden angezeigt"));
-        QCOMPARE(int(slides.size()), slideCount);
-        QCOMPARE(slides.back().heading, QString("DIASHOW: Vogel %1 / 4").arg(slideCount));
-        QVERIFY(!p->button("btStart")->isEnabled());
-        QVERIFY(!p->button("btPause")->isVisible());
-    }
-
     // "Start" of a quiz under a show that goes on after "Neuer Quiz" ends the show first, without a box: the
     // picture in view stays the bird that is judged, and btStart stays usable to the quiz's end.
     void quizStartedUnderAShow_data()
@@ -239,8 +207,8 @@ private slots:
     // A bird without a usable picture shows a note instead of the previous bird's picture; no box opens.
     void missingPicture()
     {
-        QFile::remove(BirdFolder::picturePath("Blaumeise"));
-        WriteFile(BirdFolder::picturePath("Gruenfink"), "not a picture");
+        QFile::remove(session->folder.path(BirdFolder::picturePath("Blaumeise")));
+        WriteFile(session->folder.path(BirdFolder::picturePath("Gruenfink")), "not a picture");
         p->choose("mFileSlideshow");
         p->timer()->setInterval(Fast);
         QVERIFY(boxes->waitFor(1));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ProgressPort.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class ProgressStore;
+
+// The players' progress in the store file on this computer, for the session: the clock, every judged answer
+// written, and a player's earlier answers read. A store that cannot be opened or written does not stop the
+// quiz: nothing more is kept, and the reason is told once.
+class StoredProgress : public ProgressPort
+{
+public:
+    // The store at path, opened at the first need of it.
+    explicit StoredProgress(std::string path);
+    ~StoredProgress() override;
+
+    std::int64_t now() override;
+    void record(const JudgedAnswer &answer) override;
+    std::vector<PastAnswer> answersOf(const std::string &player) override;
+
+    // The store, opened if need be; none once it has failed.
+    ProgressStore *store();
+    // Why progress is not kept, once: the window says it in a box.
+    std::optional<std::string> takeComplaint();
+    const std::string &path() const { return file; }
+    // The data folder answers are recorded as played from, for information only.
+    void setDataFolder(std::string folder) { dataFolder = std::move(folder); }
+
+private:
+    void fail(const std::string &why);
+
+    std::string file;
+    std::string dataFolder;
+    std::unique_ptr<ProgressStore> opened;
+    bool failed = false;
+    std::optional<std::string> complaint;
+};

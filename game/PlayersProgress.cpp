@@ -1,0 +1,98 @@
+#include "PlayersProgress.h"
+
+PlayersProgress::PlayersProgress(ProgressPort *port) : port(port) {}
+
+void PlayersProgress::name(const std::string &first, const std::string &second)
+{
+    const bool firstChanged = first != name1 || !isNamed, secondChanged = second != name2 || !isNamed;
+    isNamed = true;
+    name1 = first;
+    name2 = second;
+    if (firstChanged)
+        load(1);
+    if (secondChanged)
+        load(2);
+}
+
+void PlayersProgress::load(int player)
+{
+    if (!port)
+        return;
+    std::vector<std::pair<std::string, fsrs::Answer>> answers;
+    for (const PastAnswer &past : port->answersOf(nameOf(player)))
+        answers.push_back({past.bird, {past.utcMillis, past.right}});
+    memoryOf(player).load(std::move(answers));
+}
+
+void PlayersProgress::remember(int player, JudgedAnswer answer)
+{
+    if (!port)
+        return;
+    answer.utcMillis = port->now();
+    answer.player = nameOf(player);
+    memoryOf(player).add(answer.bird, {answer.utcMillis, answer.right});
+    // Two players of one name are one learner: both memories hear of it.
+    if (name1 == name2)
+        memoryOf(3 - player).add(answer.bird, {answer.utcMillis, answer.right});
+    port->record(answer);
+}
+
+CalendarDay PlayersProgress::today() const
+{
+    return localDay(port ? port->now() : 0);
+}
+
+std::vector<fsrs::Candidate> PlayersProgress::candidates(const std::vector<std::string> &germanNames,
+                                                         int player) const
+{
+    std::vector<fsrs::Candidate> all;
+    all.reserve(germanNames.size());
+    for (std::size_t bird = 1; bird < germanNames.size(); ++bird)
+        all.push_back({int(bird), memoryOf(player).of(germanNames[bird])});
+    return all;
+}
+
+fsrs::RoundLimits PlayersProgress::limits(int player, int most) const
+{
+    fsrs::RoundLimits limits;
+    limits.introducedToday = memoryOf(player).introducedOn(today());
+    limits.most = most;
+    return limits;
+}
+
+int PlayersProgress::dueCount(const std::vector<std::string> &germanNames, int players) const
+{
+    if (!port)
+        return 0;
+    int count = fsrs::dueCount(candidates(germanNames, 1), today());
+    if (players == 2 && name2 != name1)
+        count += fsrs::dueCount(candidates(germanNames, 2), today());
+    return count;
+}
+
+std::vector<PlannedQuestion> PlayersProgress::planDue(const std::vector<std::string> &germanNames, int players,
+                                                      int limit) const
+{
+    std::vector<PlannedQuestion> questions;
+    if (!port)
+        return questions;
+    const std::vector<int> first = fsrs::dueRound(candidates(germanNames, 1), today(), limits(1, limit));
+    const std::vector<int> second =
+        players == 2 ? fsrs::dueRound(candidates(germanNames, 2), today(), limits(2, limit)) : std::vector<int>{};
+    for (const fsrs::Turn &turn : fsrs::interleave(first, second, limit))
+        questions.push_back({turn.player, turn.bird});
+    return questions;
+}
+
+std::optional<CalendarDay> PlayersProgress::nextDueDay(const std::vector<std::string> &germanNames, int players) const
+{
+    if (!port)
+        return std::nullopt;
+    std::optional<CalendarDay> next = fsrs::nextDueDay(candidates(germanNames, 1), today(), limits(1, 0));
+    if (players == 2) {
+        const std::optional<CalendarDay> second = fsrs::nextDueDay(candidates(germanNames, 2), today(), limits(2, 0));
+        if (second && (!next || *second < *next))
+            next = second;
+    }
+    return next;
+}
