@@ -36,11 +36,23 @@ QString PictureDetails(const PictureError &error)
                           "„tirilo-catalog check“ prüft alle Bilder eines Ordners.");
 }
 
+// The folder the window plays; errors are raised far from the window, which alone knows it.
+QString &PlayedFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+void SetDataFolder(const QString &folder)
+{
+    PlayedFolder() = folder;
+}
 
 QString DataFolder()
 {
-    return QDir::toNativeSeparators(QDir::currentPath());
+    return QDir::toNativeSeparators(PlayedFolder().isEmpty() ? QDir::currentPath() : PlayedFolder());
 }
 
 QString SampleBirdsHint()

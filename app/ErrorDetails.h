@@ -12,5 +12,8 @@ QString ErrorDetails(const std::exception &error);
 // the installation put them.
 QString SampleBirdsHint();
 
-// The folder the program reads its data files and pictures from, as the user would type it.
+// The folder the program reads its data files and pictures from, as the user would type it: the one the
+// window was given, or the working folder.
 QString DataFolder();
+// Sets the folder the window plays, for what errors say about their files.
+void SetDataFolder(const QString &folder);

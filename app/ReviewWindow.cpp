@@ -1,6 +1,7 @@
 #include "ReviewWindow.h"
 
 #include "BirdPicture.h"
+#include "ErrorDetails.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -99,7 +100,7 @@ QPixmap ReviewWindow::thumbnail(const std::string &path)
         return *known;
     QPixmap scaled;
     try {
-        scaled = QPixmap::fromImage(LoadBirdPicture(path).scaled(
+        scaled = QPixmap::fromImage(LoadBirdPicture(path, DataFolder().toStdString()).scaled(
             ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } catch (const PictureError &) {
         // A picture gone since its question was asked leaves its cell empty; the names still say it all.

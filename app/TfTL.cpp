@@ -60,8 +60,8 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, QWidget *pare
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
     tiTL->setInterval(session.view().intervalMs);
     bindHandlers();
-    progress.setDataFolder(
-        QDir::toNativeSeparators(dataFolder.isEmpty() ? QDir::currentPath() : dataFolder).toStdString());
+    SetDataFolder(dataFolder);
+    progress.setDataFolder(DataFolder().toStdString());
     restoreSettings();
     FormCreate();
     // The players' memory is read once the window is on view: a large store need not delay the start.

@@ -76,9 +76,13 @@ SessionView QuizSession::view() const
         v.startCaption = "Start";
         break;
     case RoundMode::Question:
+        v.startCaption = "Antwort";
+        break;
     case RoundMode::QuizEnding:
     case RoundMode::QuizOver:
-        v.startCaption = "Antwort";
+        // The caption stays at the step that ended the round: the last answer, or a question for which no
+        // bird was left once pictures had failed.
+        v.startCaption = round.over() ? "Antwort" : round.rules().questionNumber() == 0 ? "Start" : "Frage";
         break;
     case RoundMode::Answered:
         v.startCaption = "Frage";

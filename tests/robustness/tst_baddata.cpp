@@ -187,7 +187,7 @@ private slots:
         QVERIFY(boxes.waitFor(1));
         const QString text = boxes.seen()[0].text;
         QVERIFY2(text.startsWith("Die Dateien „tirilo.dat“ und „avikon.dat“ im Ordner „" +
-                                 QDir::toNativeSeparators(QDir::currentPath()) + "“ scheinen beschädigt"),
+                                 QDir::toNativeSeparators(folder.path()) + "“ scheinen beschädigt"),
                  qPrintable(text));
         QVERIFY2(boxes.seen()[0].informativeText.contains("Beispielvögel"),
                  qPrintable(boxes.seen()[0].informativeText));

@@ -312,7 +312,7 @@ private slots:
         // Beside the message: the file, the folder it was looked for in, and where the sample birds are.
         const QString details = boxes.seen()[0].informativeText;
         QVERIFY2(details.contains("„" + missing + "“"), qPrintable(details));
-        QVERIFY2(details.contains("„" + QDir::toNativeSeparators(QDir::currentPath()) + "“"),
+        QVERIFY2(details.contains("„" + QDir::toNativeSeparators(folder.path()) + "“"),
                  qPrintable(details));
         QVERIFY2(details.contains("Beispielvögel"), qPrintable(details));
         QCOMPARE(boxes.seen()[0].buttons, (QStringList{"OK", "Programm beenden"}));
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(boxes.waitFor(2));
         QVERIFY2(boxes.seen()[1].text.startsWith(atStart), qPrintable(boxes.seen()[1].text));
         if (germanLength == 0)
-            QVERIFY(boxes.seen()[1].text.contains(QDir::toNativeSeparators(QDir::currentPath())));
+            QVERIFY(boxes.seen()[1].text.contains(QDir::toNativeSeparators(folder.path())));
         QVERIFY(p.menuEnabled("mSettings"));
         QCOMPARE(p.button("btStart")->text(), QString("Start"));
     }

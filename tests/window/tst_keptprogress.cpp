@@ -1,0 +1,115 @@
+// The window and the progress store: answers are kept in the store file; a store that cannot be used is said
+// once, the quiz plays on, and the file is left exactly as it was.
+#include "AsNobody.h"
+#include "ModalBoxes.h"
+#include "ProgressStore.h"
+#include "TestBirds.h"
+#include "TfTLProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Plays the first question of a quiz, answered right.
+void PlayOneQuestion(TfTLProbe &p)
+{
+    p.click("btStart");
+    p.answer(p.rightAnswer());
+    p.click("btStart");
+}
+
+} // namespace
+
+class TestKeptProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every judged answer is in the store, under the player's name as typed.
+    void answersAreKept()
+    {
+        BirdFolder folder(GardenBirds());
+        QTemporaryDir home;
+        const QString file = home.filePath("fortschritt.sqlite");
+        {
+            ModalBoxes boxes;
+            TfTL window(folder.path(), file);
+            window.show();
+            TfTLProbe p(window);
+            p.edit("edName1")->setText("Anna");
+            emit p.edit("edName1")->editingFinished();
+            QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (0)"));
+            PlayOneQuestion(p);
+            QVERIFY(boxes.seen().empty());
+        }
+        ProgressStore store(file.toStdString());
+        const std::vector<AnswerRecord> answers = store.answersOf("Anna");
+        QCOMPARE(answers.size(), std::size_t(1));
+        QVERIFY(answers[0].right);
+        QCOMPARE(answers[0].level, '2');
+        QCOMPARE(answers[0].round, RoundKind::Quiz);
+        QCOMPARE(QString::fromStdString(answers[0].dataFolder), QDir::toNativeSeparators(folder.path()));
+    }
+
+    // A file that is no store is named in a box once; the quiz plays on; the file stays byte for byte.
+    void unusableStoreIsSaidOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a JPEG under the store's name") << JpegBytes(40, 30);
+        QTest::newRow("a store cut short") << QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\1');
+    }
+    void unusableStoreIsSaidOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        BirdFolder folder(GardenBirds());
+        QTemporaryDir home;
+        const QString file = home.filePath("fortschritt.sqlite");
+        WriteFile(file, bytes);
+        ModalBoxes boxes;
+        TfTL window(folder.path(), file);
+        window.show();
+        TfTLProbe p(window);
+        QVERIFY(boxes.waitFor(1));
+        QCOMPARE(boxes.seen()[0].title, QString("Lernfortschritt"));
+        QVERIFY2(boxes.seen()[0].text.contains(file), qPrintable(boxes.seen()[0].text));
+        PlayOneQuestion(p);
+        PlayOneQuestion(p);
+        QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
+        QCOMPARE(boxes.seen().size(), std::size_t(1));
+        QCOMPARE(Bytes(file), bytes);
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{"fortschritt.sqlite"});
+    }
+
+    // A folder that cannot be written: the quiz plays and says once why nothing is kept.
+    void folderThatCannotBeWritten()
+    {
+        if (RunningAsRoot()) {
+            RunRowAsNobody(); // root may write anywhere
+            return;
+        }
+        BirdFolder folder(GardenBirds());
+        QTemporaryDir home;
+        QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner));
+        ModalBoxes boxes;
+        TfTL window(folder.path(), home.filePath("tirilo/fortschritt.sqlite"));
+        window.show();
+        TfTLProbe p(window);
+        QVERIFY(boxes.waitFor(1));
+        QCOMPARE(boxes.seen()[0].title, QString("Lernfortschritt"));
+        PlayOneQuestion(p);
+        QCOMPARE(boxes.seen().size(), std::size_t(1));
+        QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+};
+
+QTEST_MAIN(TestKeptProgress)
+#include "tst_keptprogress.moc"
