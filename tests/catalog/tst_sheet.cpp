@@ -253,14 +253,21 @@ void TestSheet::shuffledOrder()
     QVERIFY2(out.endsWith("\n--shuffle=" + firstSeed + " prints the same order again\n"), qPrintable(out));
     QCOMPARE_NE(seed.match(second).captured(1), firstSeed);
     QCOMPARE(keyOf({"--shuffle=" + firstSeed}), first);
-    // Every bird once.
-    QStringList names = first.split(QRegularExpression(" \\d+ ")).mid(1);
+    // Every bird once, numbered 1 to 13.
+    QStringList lines;
+    static const QRegularExpression line("\\d+ (Schnäpper|Kurz \\d+)");
+    for (const QRegularExpressionMatch &match : line.globalMatch(first))
+        lines << match.captured();
+    QCOMPARE(lines.size(), key.size());
+    QStringList names = lines;
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].startsWith(QString::number(i + 1) + ' '), qPrintable(lines[i]));
+        names[i] = lines[i].section(' ', 1);
+        key[i] = key[i].section(' ', 1);
+    }
     names.sort();
-    QStringList expected = key;
-    for (QString &line : expected)
-        line = line.section(' ', 1);
-    expected.sort();
-    QCOMPARE(names, expected);
+    key.sort();
+    QCOMPARE(names, key);
 }
 
 void TestSheet::shuffledHandout()
