@@ -5,8 +5,9 @@
 # list of one's own made with the installed tirilo-catalog. Each time it clicks "Start" and "Antwort" and
 # checks, from screenshots, that a picture shows and the answer was judged; the first time also that the
 # window carries the icon. It checks the entry's icon in the installed icon theme, the installed manual pages
-# with `man -l`, the licence files, and the README and guide with their pictures too. The last screenshots
-# stay in OUT_DIR for a person to look at.
+# with `man -l`, the licence files and the changelog, and the README and guide with their pictures too. Where
+# lintian is installed, it makes the Debian package and checks it with lintian. The last screenshots stay in
+# OUT_DIR for a person to look at.
 #
 # usage: installed-quiz.sh BUILD_DIR OUT_DIR
 # Exit status 77 (skipped) when the build has made no sample data files and pictures.
