@@ -5,8 +5,9 @@
 # list of one's own made with the installed tirilo-catalog. Each time it clicks "Start" and "Antwort" and
 # checks, from screenshots, that a picture shows and the answer was judged; the first time also that the
 # window carries the icon. It checks the entry's icon in the installed icon theme, the installed manual pages
-# with `man -l`, the licence files, and the README and guide with their pictures too. The last screenshots
-# stay in OUT_DIR for a person to look at.
+# with `man -l`, the licence files and the changelog, and the README and guide with their pictures too. Where
+# lintian is installed, it makes the Debian package and checks it with lintian. The last screenshots stay in
+# OUT_DIR for a person to look at.
 #
 # usage: installed-quiz.sh BUILD_DIR OUT_DIR
 # Exit status 77 (skipped) when the build has made no sample data files and pictures.
@@ -31,7 +32,7 @@ cmake --install "$build" --prefix "$root" >"$out/install.log"
 PATH="$root/bin:$PATH"
 
 for page in tirilo-catalog tirilo; do
-    file=$root/share/man/man1/$page.1
+    file=$root/share/man/man1/$page.1.gz
     [ -f "$file" ] || { echo "the manual page $file is not installed" >&2; exit 1; }
     shown=$(man -l "$file" 2>&1 | col -bx)
     grep -qE "^ *$page +- " <<<"$shown" || { echo "man -l $file shows no NAME line: $shown" >&2; exit 1; }
@@ -41,7 +42,7 @@ done
 narrow=$(MANWIDTH=40 man -l "$file" 2>/dev/null | col -bx)
 grep -qF "$root/share/tirilo/sample" <<<"$narrow" ||
     { echo "the manual page of tirilo does not name $root/share/tirilo/sample" >&2; exit 1; }
-for file in copyright LICENSE; do
+for file in copyright LICENSE changelog.gz; do
     [ -s "$root/share/doc/tirilo/$file" ] || { echo "the licence file share/doc/tirilo/$file is missing" >&2; exit 1; }
 done
 
@@ -74,6 +75,16 @@ for page in "$doc/README.md" "$doc/docs/anleitung.md"; do
         [ -s "$(dirname "$page")/$link" ] || { echo "$page links to $link, which is not installed" >&2; exit 1; }
     done
 done
+
+# The Debian package, checked with Debian's own checker where it is installed: nothing but the placeholder
+# address of a build that names no maintainer (-DTIRILO_MAINTAINER=...).
+if command -v lintian >/dev/null; then
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out/deb" >"$out/cpack.log" 2>&1 ||
+        { echo "cpack could not make the package:" >&2; cat "$out/cpack.log" >&2; exit 1; }
+    lintian --info "$out"/deb/tirilo_*.deb >"$out/lintian.log" 2>&1 || true
+    findings=$(grep -E '^[EW]: ' "$out/lintian.log" | grep -vF 'tirilo@localhost' || true)
+    [ -z "$findings" ] || { echo "lintian finds in the package:" >&2; echo "$findings" >&2; exit 1; }
+fi
 
 app=""
 xvfb=""

@@ -5,10 +5,12 @@
 #include "BirdFiles.h"
 #include "CatalogFixture.h"
 #include "LevelSelection.h"
+#include "SheetFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QMap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,44 +25,7 @@ const QByteArray SmallList = QByteArray(SourceHeader) +
                              "Weißstorch\tStorch\tWhite Stork\tStork\t13\n"
                              "Mönchsgrasmücke\tMönchsgrasmücke\tEurasian Blackcap\tBlackcap\t2X\n";
 
-struct SheetRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs tirilo-catalog sheet as a program of its own, where X11 is asked for and no display exists: the
-// handout must need none.
-SheetRun RunSheet(const QStringList &args)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.remove("DISPLAY");
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(TIRILO_CATALOG_PROGRAM, QStringList{"sheet"} + args);
-    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
-}
-
-// The text of each page of a PDF file, its white space simplified; empty when pdftotext cannot read it.
-QStringList PageTexts(const QString &pdf)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
-    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-    pages.removeLast(); // every page ends in a form feed
-    for (QString &page : pages)
-        page = page.simplified();
-    return pages;
-}
-
-// The expected text of each page: the heading, the names of up to twelve birds, the page number.
+// The expected text of each page of a handout: the heading, the names of up to twelve birds, the page number.
 QStringList ExpectedPages(const QString &heading, const QStringList &names)
 {
     QStringList pages;
@@ -72,14 +37,27 @@ QStringList ExpectedPages(const QString &heading, const QStringList &names)
     return pages;
 }
 
-// A folder with the data files of list and a picture for every bird.
-bool MakeQuiz(const QString &folder, const QByteArray &list)
+// A bird list of count birds of level 2, the first named in UTF-8, and the lines of the key of a test of
+// them in the order of the list ("1  Schnäpper", "2  Kurz 2", …).
+QByteArray TestList(int count, QStringList &key)
 {
-    WriteAll(folder + "/birds.tsv", list);
-    if (RunTool({"build", folder + "/birds.tsv", "-o", folder}).status != 0)
-        return false;
-    MakePictures(folder);
-    return true;
+    QByteArray list =
+        QByteArray(SourceHeader) + "Trauerschnäpper\tSchnäpper\tEuropean Pied Flycatcher\tFlycatcher\t2\n";
+    key = QStringList{"1 Schnäpper"};
+    for (int i = 2; i <= count; ++i) {
+        list += QString("Vogel %1\tKurz %1\tBird %1\tShort %1\t2\n").arg(i).toUtf8();
+        key << QString("%1 Kurz %1").arg(i);
+    }
+    return list;
+}
+
+// The numbers with their lines to write on of a test's pictures first to last ("1 ___").
+QStringList WritingLines(int first, int last)
+{
+    QStringList lines;
+    for (int i = first; i <= last; ++i)
+        lines << QString("%1 ___").arg(i);
+    return lines;
 }
 
 } // namespace
@@ -99,6 +77,12 @@ private slots:
     void pagePerTwelveBirds();
     void missingAndBrokenPictures();
     void numberedTestWithItsKey();
+    void keyRunsDownTheColumns();
+    void shuffledOrder();
+    void shuffledHandout();
+    void choicesToPickFrom();
+    void picturesPerPage_data();
+    void picturesPerPage();
     void wrongCalls_data();
     void wrongCalls();
 };
@@ -135,7 +119,7 @@ void TestSheet::namesAsTheAnswerList()
     QTemporaryDir dir;
     QVERIFY(MakeQuiz(dir.path(), SmallList));
     const QString pdf = dir.filePath("sheet.pdf");
-    const SheetRun run = RunSheet(QStringList{dir.path()} + options + QStringList{"-o", pdf});
+    const ToolRun run = RunSheet(QStringList{dir.path()} + options + QStringList{"-o", pdf});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(PageTexts(pdf), ExpectedPages(heading, names));
 }
@@ -159,7 +143,7 @@ void TestSheet::pagePerTwelveBirds()
     QVERIFY(names.size() > 12);
 
     const QString pdf = dir.filePath("level1.pdf");
-    const SheetRun run = RunSheet({dir.path(), "--level", "1", "-o", pdf});
+    const ToolRun run = RunSheet({dir.path(), "--level", "1", "-o", pdf});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY2(!run.err.contains("warning"), qPrintable(run.err));
     const QStringList pages = PageTexts(pdf);
@@ -174,7 +158,7 @@ void TestSheet::missingAndBrokenPictures()
     QVERIFY(QFile::remove(dir.filePath("pics/Amsel.jpg")));
     WriteAll(dir.filePath("pics/Gruenfink.jpg"), "no JPEG at all");
     const QString pdf = dir.filePath("sheet.pdf");
-    const SheetRun run = RunSheet({dir.path(), "--level", "1", "--full", "-o", pdf});
+    const ToolRun run = RunSheet({dir.path(), "--level", "1", "--full", "-o", pdf});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains("warning: Amsel: picture \"./pics/Amsel.jpg\": Unable to open file"),
              qPrintable(run.err));
@@ -186,32 +170,187 @@ void TestSheet::missingAndBrokenPictures()
 
 void TestSheet::numberedTestWithItsKey()
 {
-    // Thirteen birds of level 2, one of them named in UTF-8: two pages of pictures, then the key.
-    QByteArray list =
-        QByteArray(SourceHeader) + "Trauerschnäpper\tSchnäpper\tEuropean Pied Flycatcher\tFlycatcher\t2\n";
-    QStringList key{"1 Schnäpper"};
-    for (int i = 2; i <= 13; ++i) {
-        list += QString("Vogel %1\tKurz %1\tBird %1\tShort %1\t2\n").arg(i).toUtf8();
-        key << QString("%1 Kurz %1").arg(i);
-    }
+    // Thirteen birds of level 2: two pupils' pages of pictures numbered among themselves, then the key.
+    QStringList key;
     QTemporaryDir dir;
-    QVERIFY(MakeQuiz(dir.path(), list));
+    QVERIFY(MakeQuiz(dir.path(), TestList(13, key)));
     const QString pdf = dir.filePath("test.pdf");
-    const SheetRun run = RunSheet({dir.path(), "--numbers", "-o", pdf});
+    const ToolRun run = RunSheet({dir.path(), "--numbers", "-o", pdf});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY2(!run.err.contains("warning"), qPrintable(run.err));
     QCOMPARE(run.out, "wrote 13 birds on 3 pages to " + pdf + "\n");
 
-    // Numbers in the order of the data file, no name beside the pictures; the names only in the key.
-    const QString heading = "Level 2 · Deutsch · Vögel-Kurznamen";
-    QStringList numbers;
-    for (int i = 1; i <= 13; ++i)
-        numbers << QString::number(i);
+    // Numbers in the order of the data file, each with a line to write on and no name; a line for the
+    // pupil's name and the date atop each page; the names only in the key, with how they are written.
+    const QString heading = "Vogeltest · Level 2";
+    const QString form = "Name: ___ Datum: ___";
+    QCOMPARE(PageTexts(pdf),
+             (QStringList{
+                 (QStringList{heading, form} + WritingLines(1, 12) + QStringList{"Seite 1 von 2"}).join(' '),
+                 (QStringList{heading, form} + WritingLines(13, 13) + QStringList{"Seite 2 von 2"}).join(' '),
+                 (QStringList{"Lösungen · " + heading, "Deutsch · Vögel-Kurznamen"} + key).join(' ')}));
+}
+
+void TestSheet::keyRunsDownTheColumns()
+{
+    // 35 birds: the key's first column holds 30, the second the rest, each column read top to bottom.
+    QStringList key;
+    QTemporaryDir dir;
+    QVERIFY(MakeQuiz(dir.path(), TestList(35, key)));
+    const QString pdf = dir.filePath("test.pdf");
+    QVERIFY(RunSheet({dir.path(), "--numbers", "--per-page", "20", "-o", pdf}).status == 0);
+    const QList<QList<PageWord>> pages = PageWords(pdf);
+    QCOMPARE(pages.size(), 3);
+    // The box of each key line's name, by its number ("Kurz 7" is the number and then the word "7").
+    QMap<int, QRectF> lines;
+    const QList<PageWord> &keyPage = pages.last();
+    for (int i = 0; i + 2 < keyPage.size(); ++i) {
+        if (keyPage[i + 1].text == "Kurz" && keyPage[i].text == keyPage[i + 2].text)
+            lines[keyPage[i].text.toInt()] = keyPage[i].box;
+    }
+    QCOMPARE(lines.size(), 34); // all but "1  Schnäpper"
+    for (int i = 3; i <= 30; ++i) {
+        QCOMPARE(lines[i].left(), lines[2].left());
+        QVERIFY2(lines[i].top() > lines[i - 1].bottom(), qPrintable(QString("line %1").arg(i)));
+    }
+    QVERIFY(lines[31].left() > lines[30].right());
+    QVERIFY(lines[31].top() < lines[3].top());
+    for (int i = 32; i <= 35; ++i) {
+        QCOMPARE(lines[i].left(), lines[31].left());
+        QVERIFY(lines[i].top() > lines[i - 1].bottom());
+    }
+}
+
+void TestSheet::shuffledOrder()
+{
+    QStringList key;
+    QTemporaryDir dir;
+    QVERIFY(MakeQuiz(dir.path(), TestList(13, key)));
+    const auto keyOf = [&dir](const QStringList &options, QString *out = nullptr) {
+        const QString pdf = dir.filePath("test.pdf");
+        const ToolRun run = RunSheet(QStringList{dir.path(), "--numbers", "-o", pdf} + options);
+        if (out)
+            *out = run.out;
+        return run.status == 0 ? PageTexts(pdf).value(2) : QString();
+    };
+    // A seed gives the same order on every machine and standard library. The order was worked out apart from
+    // the tool, from the generator's numbers that the C++ standard fixes for std::mt19937 and a Fisher–Yates
+    // shuffle from the last place down, each place drawn evenly (values over the largest multiple drawn
+    // again).
     QCOMPARE(
-        PageTexts(pdf),
-        (QStringList{(QStringList{heading} + numbers.mid(0, 12) + QStringList{"Seite 1 von 3"}).join(' '),
-                     (QStringList{heading, "13", "Seite 2 von 3"}).join(' '),
-                     (QStringList{"Lösungen · " + heading} + key + QStringList{"Seite 3 von 3"}).join(' ')}));
+        keyOf({"--shuffle=4711"}),
+        "Lösungen · Vogeltest · Level 2 Deutsch · Vögel-Kurznamen · Reihenfolge: --shuffle=4711 "
+        "1 Kurz 3 2 Schnäpper 3 Kurz 9 4 Kurz 7 5 Kurz 10 6 Kurz 6 7 Kurz 5 8 Kurz 4 9 Kurz 2 10 Kurz 13 "
+        "11 Kurz 8 12 Kurz 12 13 Kurz 11");
+    // Without one, another order each time, its seed named in the key and the tool's output, and that seed
+    // prints the same order again.
+    QString out;
+    const QString first = keyOf({"--shuffle"}, &out);
+    const QString second = keyOf({"--shuffle"});
+    static const QRegularExpression seed("Reihenfolge: --shuffle=(\\d+) ");
+    const QString firstSeed = seed.match(first).captured(1);
+    QVERIFY2(!firstSeed.isEmpty(), qPrintable(first));
+    QVERIFY2(out.endsWith("\n--shuffle=" + firstSeed + " prints the same order again\n"), qPrintable(out));
+    QCOMPARE_NE(seed.match(second).captured(1), firstSeed);
+    QCOMPARE(keyOf({"--shuffle=" + firstSeed}), first);
+    // Every bird once, numbered 1 to 13.
+    QStringList lines;
+    static const QRegularExpression line("\\d+ (Schnäpper|Kurz \\d+)");
+    for (const QRegularExpressionMatch &match : line.globalMatch(first))
+        lines << match.captured();
+    QCOMPARE(lines.size(), key.size());
+    QStringList names = lines;
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].startsWith(QString::number(i + 1) + ' '), qPrintable(lines[i]));
+        names[i] = lines[i].section(' ', 1);
+        key[i] = key[i].section(' ', 1);
+    }
+    names.sort();
+    key.sort();
+    QCOMPARE(names, key);
+}
+
+void TestSheet::shuffledHandout()
+{
+    // A handout has no key: its pages' foot names the order.
+    QTemporaryDir dir;
+    QVERIFY(MakeQuiz(dir.path(), SmallList));
+    const QString pdf = dir.filePath("sheet.pdf");
+    const ToolRun run = RunSheet({dir.path(), "--level", "1", "--shuffle=4711", "-o", pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList pages = PageTexts(pdf);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].startsWith("Level 1 · Deutsch · Vögel-Kurznamen "), qPrintable(pages[0]));
+    QVERIFY2(pages[0].endsWith(" Reihenfolge: --shuffle=4711 Seite 1 von 1"), qPrintable(pages[0]));
+}
+
+void TestSheet::choicesToPickFrom()
+{
+    // The names sorted as a German dictionary sorts them, "Ä" with "A", each once; the box takes the first
+    // page's first row of pictures.
+    const QByteArray list = QByteArray(SourceHeader) +
+                            "Zilpzalp\tZilpzalp\tCommon Chiffchaff\tChiffchaff\t3\n"
+                            "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t3\n"
+                            "Ährenträgerpfau\tPfau\tGreen Peafowl\tPeafowl\t3\n"
+                            "Blaumeise\tBlaumeise\tBlue Tit\tBlue Tit\t3\n";
+    QByteArray many = list;
+    for (int i = 5; i <= 13; ++i)
+        many += QString("Vogel %1\tKurz %1\tBird %1\tShort %1\t3\n").arg(i).toUtf8();
+    QTemporaryDir dir;
+    QVERIFY(MakeQuiz(dir.path(), many));
+    const QString pdf = dir.filePath("test.pdf");
+    const ToolRun run = RunSheet({dir.path(), "--level", "3", "--numbers", "--choices", "-o", pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QStringList names{"Ährenträgerpfau", "Amsel",    "Blaumeise", "Vogel 10", "Vogel 11",
+                      "Vogel 12",        "Vogel 13", "Vogel 5",   "Vogel 6",  "Vogel 7",
+                      "Vogel 8",         "Vogel 9",  "Zilpzalp"};
+    const QStringList pages = PageTexts(pdf);
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages[0], (QStringList{"Vogeltest · Level 3", "Name: ___ Datum: ___", "Zur Auswahl:"} + names +
+                        WritingLines(1, 9) + QStringList{"Seite 1 von 2"})
+                           .join(' '));
+    QCOMPARE(pages[1], (QStringList{"Vogeltest · Level 3", "Name: ___ Datum: ___"} + WritingLines(10, 13) +
+                        QStringList{"Seite 2 von 2"})
+                           .join(' '));
+}
+
+void TestSheet::picturesPerPage_data()
+{
+    QTest::addColumn<QString>("perPage");
+    QTest::addColumn<int>("pupilsPages");
+    QTest::addColumn<int>("sizeAgainstDefault"); // the pictures' size against the default 12: -1, 0, 1
+    QTest::newRow("6, larger") << "6" << 3 << 1;
+    QTest::newRow("12, as by default") << "12" << 2 << 0;
+    QTest::newRow("20, smaller") << "20" << 1 << -1;
+}
+
+void TestSheet::picturesPerPage()
+{
+    QFETCH(QString, perPage);
+    QFETCH(int, pupilsPages);
+    QFETCH(int, sizeAgainstDefault);
+    QStringList key;
+    QTemporaryDir dir;
+    QVERIFY(MakeQuiz(dir.path(), TestList(13, key)));
+    const QString pdf = dir.filePath("test.pdf");
+    const QString byDefault = dir.filePath("default.pdf");
+    QVERIFY(RunSheet({dir.path(), "--numbers", "-o", byDefault}).status == 0);
+    const ToolRun run = RunSheet({dir.path(), "--numbers", "--per-page", perPage, "-o", pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList pages = PageTexts(pdf);
+    QCOMPARE(pages.size(), pupilsPages + 1);
+    for (int p = 0; p < pupilsPages; ++p)
+        QVERIFY2(pages[p].endsWith(QString("Seite %1 von %2").arg(p + 1).arg(pupilsPages)),
+                 qPrintable(pages[p]));
+    QVERIFY2(pages.last().endsWith("13 Kurz 13"), qPrintable(pages.last()));
+    // The same picture, 16 pixels wide, is printed at the fewer pixels per inch the larger it is drawn.
+    const QList<int> resolutions = PictureResolutions(pdf);
+    const QList<int> defaultResolutions = PictureResolutions(byDefault);
+    QCOMPARE(resolutions.size(), 13);
+    QCOMPARE(defaultResolutions.size(), 13);
+    const int size = defaultResolutions[0] - resolutions[0];
+    QCOMPARE((size > 0) - (size < 0), sizeAgainstDefault);
+    QCOMPARE(resolutions, QList<int>(13, resolutions[0]));
 }
 
 void TestSheet::wrongCalls_data()
@@ -228,6 +367,15 @@ void TestSheet::wrongCalls_data()
     row("level without birds", {"--level", "4", "-o", "@/sheet.pdf"}, 1,
         "no bird of level 4, nothing written");
     row("output folder missing", {"-o", "@/nowhere/sheet.pdf"}, 1, "@/nowhere/sheet.pdf: cannot be written");
+    row("pictures a page not offered", {"--per-page", "7", "-o", "@/sheet.pdf"}, 2,
+        "--per-page must be 6, 12 or 20, not \"7\"");
+    row("pictures a page not a number", {"--per-page", "zwölf", "-o", "@/sheet.pdf"}, 2,
+        "--per-page must be 6, 12 or 20, not \"zwölf\"");
+    row("seed not a number", {"--shuffle=ab", "-o", "@/sheet.pdf"}, 2,
+        "--shuffle=SEED takes a whole number from 0 to 4294967295, not \"ab\"");
+    row("seed too large", {"--shuffle=4294967296", "-o", "@/sheet.pdf"}, 2, "not \"4294967296\"");
+    row("names to pick from without a test", {"--choices", "-o", "@/sheet.pdf"}, 2,
+        "--choices goes with --numbers");
 }
 
 void TestSheet::wrongCalls()
@@ -238,7 +386,7 @@ void TestSheet::wrongCalls()
     QTemporaryDir dir;
     QVERIFY(MakeQuiz(dir.path(), SmallList));
     options.replaceInStrings("@", dir.path());
-    const SheetRun run = RunSheet(QStringList{dir.path()} + options);
+    const ToolRun run = RunSheet(QStringList{dir.path()} + options);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err.replace("@", dir.path())), qPrintable(run.err));
     QVERIFY(!QFile::exists(dir.filePath("sheet.pdf")));

@@ -19,7 +19,8 @@ Commands:
   dump DIR                print the data files of DIR as a bird list
   check DIR               check the data files and pictures of DIR
   fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
-  sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] -o FILE.pdf
+  sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
+        [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
                           print the birds of a level of DIR with their pictures, or a test
 
 "tirilo-catalog COMMAND --help" tells more about a command.
@@ -57,7 +58,8 @@ Exit status 0 only when there is no finding.
 )";
 
 const char *const SheetHelp =
-    R"(Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers] -o FILE.pdf
+    R"(Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers]
+                          [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
 
 Prints the birds of one level of DIR as A4 pages for a class: each bird's picture with its name, the names
 written and ordered exactly as the quiz's answer list shows them under the same settings. Without options
@@ -66,8 +68,15 @@ the sheet shows what the quiz shows when it starts: level 2, German short names 
   --level L        the level: 1, 2, 3, 4 or X for the exotic birds (default 2, as the quiz starts)
   --language ger   German names (the default); "eng" for English names, simplified as the quiz does
   --full           full names instead of the short names (short names count only at levels 1 and 2)
-  --numbers        a test: the pictures numbered, without names, in the order of the data files, and the
-                   names on a last page, the key ("1  Amsel")
+  --numbers        a test ("Vogeltest · Level 1"): the pictures numbered, without names, in the order of
+                   the data files, a line to write the name under each, "Name: ___ Datum: ___" at the top
+                   of each page; the pupils' pages are numbered among themselves ("Seite 1 von 2"), and
+                   the key ("Lösungen", "1  Amsel") follows on a page of its own
+  --choices        with --numbers: the level's names to pick from, sorted, in a box on the first page
+  --shuffle        the birds in another order each time; the key, or a sheet without one at its foot,
+                   names the order ("Reihenfolge: --shuffle=4711") and so does the tool's output
+  --shuffle=SEED   the order of SEED (a whole number) again, on any machine
+  --per-page N     6, 12 (the default) or 20 pictures a page; the fewer, the larger
   -o FILE.pdf      the PDF file to write
 
 A missing or unreadable picture gets a framed "Bild fehlt" in its place and a warning.
@@ -99,7 +108,16 @@ bool Parse(const std::vector<std::string> &args, bool takesOutput, bool takesShe
             parsed.sheet.shortNames = args[i] == "--short";
         else if (takesSheetOptions && args[i] == "--numbers")
             parsed.sheet.numbers = true;
-        else if (!args[i].empty() && args[i][0] == '-')
+        else if (takesSheetOptions && args[i] == "--choices")
+            parsed.sheet.choices = true;
+        else if (takesSheetOptions && args[i] == "--per-page" && hasValue)
+            parsed.sheet.perPage = args[++i];
+        else if (takesSheetOptions && args[i] == "--shuffle")
+            parsed.sheet.shuffle = true;
+        else if (takesSheetOptions && args[i].starts_with("--shuffle=")) {
+            parsed.sheet.shuffle = true;
+            parsed.sheet.seed = args[i].substr(std::string_view("--shuffle=").size());
+        } else if (!args[i].empty() && args[i][0] == '-')
             return false;
         else
             parsed.positional.push_back(args[i]);

@@ -1,152 +1,196 @@
 #include "PdfSheet.h"
 
-#include <QFontMetricsF>
+#include "SheetPainting.h"
+#include "SheetTexts.h"
+
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int DotsPerInch = 300;
+constexpr qreal HeadingPoints = 16;
 constexpr qreal NamePoints = 12;
+// Long names are set smaller down to this size, and wrapped only when even that does not fit.
+constexpr qreal SmallestNamePoints = 8;
+constexpr qreal FooterPoints = 9;
 // The lines of a test's key on a page: two columns of 30.
 constexpr int KeyColumns = 2;
 constexpr int KeyRows = 30;
 constexpr int KeyLinesPerPage = KeyColumns * KeyRows;
-// Long names are set smaller down to this size, and wrapped only when even that does not fit.
-constexpr qreal SmallestNamePoints = 8;
+// The box of names to pick from: four columns, its lines at this size.
+constexpr int ChoiceColumns = 4;
+constexpr qreal ChoicePoints = 10;
 
 // Where things go on a page, in device pixels of the printable area.
 struct PageGeometry
 {
     QRectF heading;
+    QRectF form; // a test's "Name: … Datum: …"; no height on other sheets
+    QRectF body; // the pictures, or the key
     QRectF footer;
-    QSizeF cell;
-    qreal top;
 };
 
-PageGeometry Geometry(const QPdfWriter &writer)
+PageGeometry Geometry(const QPdfWriter &writer, bool form)
 {
     const qreal width = writer.width(), height = writer.height();
     const qreal band = height * 0.05;
-    return {QRectF(0, 0, width, band), QRectF(0, height - band * 0.7, width, band * 0.7),
-            QSizeF(width / SheetColumns, (height - band * 1.7) / SheetRows), band};
+    const QRectF heading(0, 0, width, band);
+    const QRectF formLine(0, band, width, form ? band * 0.8 : 0);
+    const QRectF footer(0, height - band * 0.7, width, band * 0.7);
+    return {heading, formLine, QRectF(0, formLine.bottom(), width, footer.top() - formLine.bottom()), footer};
 }
 
-// The picture, whole and undistorted, centred in area; a missing one as a framed "Bild fehlt".
-void DrawPicture(QPainter &painter, const QImage &picture, const QRectF &area)
+qreal LineHeight(qreal points)
 {
-    if (picture.isNull()) {
-        painter.save();
-        painter.setPen(QPen(Qt::darkGray, area.width() / 100));
-        painter.drawRect(area);
-        QFont font = painter.font();
-        font.setPointSize(14);
-        painter.setFont(font);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Bild fehlt"));
-        painter.restore();
-        return;
-    }
-    QSizeF size = picture.size();
-    size.scale(area.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), size);
-    target.moveCenter(area.center());
-    painter.drawImage(target, picture);
+    return points / 72 * DotsPerInch * 1.35;
 }
 
-// The name centred in area, in one line at the largest size that fits, wrapped only if none does.
-void DrawName(QPainter &painter, const QString &name, const QRectF &area)
+// The box of names on a test's first page, at the top of area, as high as its lines need.
+QRectF ChoicesBox(const QStringList &choices, const QRectF &area)
 {
-    QFont font = painter.font();
-    qreal points = NamePoints;
-    for (; points > SmallestNamePoints; points -= 0.5) {
-        font.setPointSizeF(points);
-        if (QFontMetricsF(font, painter.device()).horizontalAdvance(name) <= area.width())
-            break;
-    }
-    font.setPointSizeF(points);
-    painter.setFont(font);
-    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
+    const int lines = int((choices.size() + ChoiceColumns - 1) / ChoiceColumns);
+    return QRectF(area.left(), area.top() + area.height() * 0.01, area.width(),
+                  (lines + 1.6) * LineHeight(ChoicePoints));
 }
 
-// The lines of a key, top to bottom in two columns: the first column full before the second begins.
-void DrawKey(QPainter &painter, const QStringList &lines, const PageGeometry &page)
+void DrawChoices(QPainter &painter, const QStringList &choices, const QRectF &box)
 {
-    QFont font = painter.font();
-    font.setPointSizeF(NamePoints);
-    painter.setFont(font);
-    const qreal width = page.cell.width() * SheetColumns / KeyColumns;
-    const qreal height = page.cell.height() * SheetRows / KeyRows;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRectF line(width * (i / KeyRows) + width * 0.05, page.top + height * (i % KeyRows),
-                          width * 0.9, height);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
-    }
+    painter.save();
+    painter.setPen(QPen(Qt::black, DotsPerInch / 100.0));
+    painter.drawRect(box);
+    painter.restore();
+    const qreal line = LineHeight(ChoicePoints);
+    const QRectF inside = box.adjusted(line * 0.4, line * 0.3, -line * 0.4, -line * 0.3);
+    DrawFittedText(painter, ChoicesTitle(), QRectF(inside.topLeft(), QSizeF(inside.width(), line)),
+                   ChoicePoints, ChoicePoints, Qt::AlignLeft | Qt::AlignVCenter);
+    const int rows = int((choices.size() + ChoiceColumns - 1) / ChoiceColumns);
+    DrawColumns(painter, choices, inside.adjusted(0, line, 0, 0), ChoiceColumns, std::max(rows, 1),
+                ChoicePoints);
 }
 
-void DrawCell(QPainter &painter, const SheetCell &cell, const QRectF &area)
+void DrawCell(QPainter &painter, const SheetCell &cell, const QRectF &area, bool test)
 {
     const qreal gap = area.width() * 0.05;
-    const qreal nameHeight = area.height() * 0.16;
+    const qreal nameHeight = std::max(area.height() * 0.16, LineHeight(NamePoints) * 1.2);
     const qreal side = std::min(area.width() - 2 * gap, area.height() - nameHeight - 2 * gap);
     const QRectF picture(area.center().x() - side / 2, area.top() + gap, side, side);
-    DrawPicture(painter, cell.picture, picture);
-    DrawName(painter, cell.name,
-             QRectF(area.left() + gap / 2, picture.bottom() + gap / 2, area.width() - gap, nameHeight));
+    DrawSheetPicture(painter, cell.picture, picture);
+    const QRectF below(area.left() + gap / 2, picture.bottom() + gap / 2, area.width() - gap, nameHeight);
+    if (test)
+        DrawWritingLine(painter, cell.name, below.adjusted(0, 0, 0, -nameHeight * 0.3), NamePoints);
+    else
+        DrawFittedText(painter, cell.name, below, NamePoints, SmallestNamePoints,
+                       Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// Which cells go on which pupils' page: the first page may give rows to the box of names.
+std::vector<std::vector<std::size_t>> PageSlots(std::size_t cells, int perPage, int firstPageSlots)
+{
+    std::vector<std::vector<std::size_t>> pages(1);
+    std::size_t room = std::size_t(std::max(firstPageSlots, 0));
+    for (std::size_t i = 0; i < cells; ++i) {
+        if (room == 0) {
+            pages.emplace_back();
+            room = std::size_t(perPage);
+        }
+        pages.back().push_back(i);
+        --room;
+    }
+    return pages;
+}
+
+void DrawHeading(QPainter &painter, const QString &text, const QRectF &area)
+{
+    QFont font = painter.font();
+    font.setPointSizeF(HeadingPoints);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+    font.setBold(false);
+    painter.setFont(font);
+}
+
+void DrawFooter(QPainter &painter, const QString &note, const QString &number, const QRectF &area)
+{
+    DrawFittedText(painter, note, area, FooterPoints, FooterPoints, Qt::AlignLeft | Qt::AlignBottom);
+    DrawFittedText(painter, number, area, FooterPoints, FooterPoints, Qt::AlignRight | Qt::AlignBottom);
 }
 
 } // namespace
 
-int WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, const QString &path,
-                  const QStringList &key)
+std::optional<SheetGrid> SheetGridFor(int perPage)
+{
+    switch (perPage) {
+    case 6:
+        return SheetGrid{2, 3};
+    case 12:
+        return SheetGrid{3, 4};
+    case 20:
+        return SheetGrid{4, 5};
+    default:
+        return std::nullopt;
+    }
+}
+
+int WritePdfSheet(const SheetPages &sheet, const QString &path)
 {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
     writer.setResolution(DotsPerInch);
-    writer.setTitle(QStringLiteral("Tirilo – ") + title);
+    writer.setTitle(QStringLiteral("Tirilo – ") + sheet.heading);
     writer.setCreator(QStringLiteral("tirilo-catalog"));
     QPainter painter;
     if (!painter.begin(&writer))
         return 0;
-    const PageGeometry page = Geometry(writer);
-    const int picturePages =
-        std::max<int>(1, int((cells.size() + CellsPerSheetPage - 1) / CellsPerSheetPage));
-    const int keyPages = int((key.size() + KeyLinesPerPage - 1) / KeyLinesPerPage);
-    const int pages = picturePages + keyPages;
     // Plain letters without ligatures, so that text copied from the sheet (and read back by tests) is the
     // name.
     QFont plain = painter.font();
     plain.setStyleStrategy(QFont::PreferNoShaping);
-    for (int p = 0; p < pages; ++p) {
+    painter.setFont(plain);
+
+    const PageGeometry page = Geometry(writer, sheet.test);
+    const SheetGrid grid = sheet.grid;
+    const QSizeF cell(page.body.width() / grid.columns, page.body.height() / grid.rows);
+    const QRectF box = ChoicesBox(sheet.choices, page.body);
+    const int boxRows =
+        sheet.choices.isEmpty() ? 0 : int(std::ceil((box.bottom() - page.body.top()) / cell.height()));
+    const int perPage = grid.columns * grid.rows;
+    const auto pupilsPages = PageSlots(sheet.cells.size(), perPage, perPage - boxRows * grid.columns);
+    for (std::size_t p = 0; p < pupilsPages.size(); ++p) {
         if (p > 0)
             writer.newPage();
-        QFont heading = plain;
-        heading.setPointSize(16);
-        heading.setBold(true);
-        painter.setFont(heading);
-        const bool keyPage = p >= picturePages;
-        painter.drawText(page.heading, Qt::AlignLeft | Qt::AlignVCenter,
-                         keyPage ? QStringLiteral("Lösungen · ") + title : title);
-        painter.setFont(plain);
-        if (keyPage)
-            DrawKey(painter, key.mid((p - picturePages) * KeyLinesPerPage, KeyLinesPerPage), page);
-        for (int c = 0; c < CellsPerSheetPage && !keyPage; ++c) {
-            const std::size_t index = std::size_t(p) * CellsPerSheetPage + std::size_t(c);
-            if (index >= cells.size())
-                break;
-            const QPointF corner(page.cell.width() * (c % SheetColumns),
-                                 page.top + page.cell.height() * (c / SheetColumns));
-            painter.setFont(plain);
-            DrawCell(painter, cells[index], QRectF(corner, page.cell));
+        DrawHeading(painter, sheet.heading, page.heading);
+        if (sheet.test)
+            DrawNameAndDate(painter, page.form, NamePoints);
+        const int firstSlot = p == 0 ? boxRows * grid.columns : 0;
+        if (p == 0 && !sheet.choices.isEmpty())
+            DrawChoices(painter, sheet.choices, box);
+        for (std::size_t c = 0; c < pupilsPages[p].size(); ++c) {
+            const int slot = firstSlot + int(c);
+            const QPointF corner(page.body.left() + cell.width() * (slot % grid.columns),
+                                 page.body.top() + cell.height() * (slot / grid.columns));
+            DrawCell(painter, sheet.cells[pupilsPages[p][c]], QRectF(corner, cell), sheet.test);
         }
-        QFont footer = plain;
-        footer.setPointSize(9);
-        painter.setFont(footer);
-        painter.drawText(page.footer, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages));
+        DrawFooter(painter, sheet.footnote, PageNumber(int(p) + 1, int(pupilsPages.size())), page.footer);
     }
-    return painter.end() ? pages : 0;
+    const int keyPages = int((sheet.key.size() + KeyLinesPerPage - 1) / KeyLinesPerPage);
+    const PageGeometry keyPage = Geometry(writer, false);
+    const qreal keyLine = keyPage.body.height() / (KeyRows + 1);
+    for (int p = 0; p < keyPages; ++p) {
+        writer.newPage();
+        DrawHeading(painter, sheet.keyHeading, keyPage.heading);
+        DrawFittedText(painter, sheet.keyDetails,
+                       QRectF(0, keyPage.body.top(), keyPage.body.width(), keyLine), NamePoints,
+                       SmallestNamePoints, Qt::AlignLeft | Qt::AlignVCenter);
+        DrawColumns(painter, sheet.key.mid(p * KeyLinesPerPage, KeyLinesPerPage),
+                    keyPage.body.adjusted(0, keyLine, 0, 0), KeyColumns, KeyRows, NamePoints);
+        if (keyPages > 1)
+            DrawFooter(painter, {}, KeyPageNumber(p + 1, keyPages), keyPage.footer);
+    }
+    return painter.end() ? int(pupilsPages.size()) + keyPages : 0;
 }

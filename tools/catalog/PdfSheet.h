@@ -4,23 +4,45 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
-// One cell of a handout: a bird's picture (null when it is missing) and its name.
+// One cell of a sheet: a bird's picture (null when it is missing) and its name, or its number on a test.
 struct SheetCell
 {
     QImage picture;
     QString name;
 };
 
-// The cells of a handout page: 3 across, 4 down.
-inline constexpr int SheetColumns = 3;
-inline constexpr int SheetRows = 4;
-inline constexpr int CellsPerSheetPage = SheetColumns * SheetRows;
+// The pictures of a page, across and down.
+struct SheetGrid
+{
+    int columns = 3;
+    int rows = 4;
+};
 
-// Writes the cells, in order, row by row, as A4 pages to the PDF file at path, each page headed by title and
-// numbered; a missing picture is a framed "Bild fehlt". The lines of key, when there are any, follow on
-// pages of their own headed "Lösungen" (a test's answers). Needs a QGuiApplication for the fonts. Returns
-// the number of pages, 0 when the file cannot be written.
-int WritePdfSheet(const std::vector<SheetCell> &cells, const QString &title, const QString &path,
-                  const QStringList &key = {});
+// The grid of a page of 6, 12 or 20 pictures, fewer of them larger; nothing for any other count.
+std::optional<SheetGrid> SheetGridFor(int perPage);
+
+// The most names the box of a test's first page holds.
+inline constexpr int MostSheetChoices = 120;
+
+// What a sheet prints: the pupils' pages, and a test's key on pages of its own after them.
+struct SheetPages
+{
+    std::vector<SheetCell> cells; // in order, row by row
+    QString heading;              // at the top of every pupils' page
+    SheetGrid grid;
+    bool test = false; // a form's line "Name: … Datum: …" on each page, a line to write under each picture
+    QStringList choices; // at most MostSheetChoices names, boxed on the first page above the pictures
+    QString footnote;    // at the foot of every pupils' page, beside its number
+    QString keyHeading;  // the key's pages: their heading,
+    QString keyDetails;  // the line under it,
+    QStringList key;     // and the lines of the key; no key pages when empty
+};
+
+// Writes the sheet as A4 pages to the PDF file at path: the pupils' pages numbered among themselves, a
+// missing picture as a framed "Bild fehlt", the key's lines in two columns, the first column full before the
+// second begins. Needs a QGuiApplication for the fonts. Returns the number of pages, 0 when the file cannot
+// be written.
+int WritePdfSheet(const SheetPages &sheet, const QString &path);

@@ -8,9 +8,7 @@
 #include <deque>
 #include <map>
 
-namespace {
-
-NameOptions QuizMarks(const SheetChoice &choice)
+NameOptions SheetNameMarks(const SheetChoice &choice)
 {
     NameOptions marks;
     marks.german = !choice.english;
@@ -21,11 +19,9 @@ NameOptions QuizMarks(const SheetChoice &choice)
     return marks;
 }
 
-} // namespace
-
 std::vector<SheetBird> SheetBirds(const BirdCatalogues &catalogues, const SheetChoice &choice)
 {
-    const NameOptions marks = QuizMarks(choice);
+    const NameOptions marks = SheetNameMarks(choice);
     TTLRecords levelBirds;
     TTLBooleans shown;
     SelectLevel(choice.english ? catalogues.english : catalogues.german, choice.level, levelBirds, shown);
@@ -52,13 +48,4 @@ std::vector<SheetBird> SheetBirds(const BirdCatalogues &catalogues, const SheetC
             {items[item], PictureFileName(levelBirds, bird, marks, catalogues.german, catalogues.english)});
     }
     return birds;
-}
-
-std::string SheetTitle(const SheetChoice &choice)
-{
-    std::string title = choice.level == 'X' ? "Exotik-Vögel" : std::string("Level ") + choice.level;
-    title += choice.english ? " · Englisch" : " · Deutsch";
-    if (QuizMarks(choice).shortNamesApply())
-        title += " · Vögel-Kurznamen";
-    return title;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataFiles.h"
+#include "NameOptions.h"
 
 #include <string>
 #include <vector>
@@ -27,5 +28,5 @@ struct SheetBird
 // names away.
 std::vector<SheetBird> SheetBirds(const BirdCatalogues &catalogues, const SheetChoice &choice);
 
-// The heading of every page in the menu's words, such as "Level 1 · Deutsch · Vögel-Kurznamen" (UTF-8).
-std::string SheetTitle(const SheetChoice &choice);
+// The quiz's menu marks under which it writes the names as choice asks.
+NameOptions SheetNameMarks(const SheetChoice &choice);
