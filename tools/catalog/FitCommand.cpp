@@ -1,6 +1,6 @@
 #include "FitCommand.h"
 
-#include "CatalogTool.h"
+#include "ExitStatus.h"
 #include "FileSignature.h"
 #include "JpegPhotoReader.h"
 #include "JpegWriter.h"
