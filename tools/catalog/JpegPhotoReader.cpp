@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <jerror.h>
@@ -124,7 +125,7 @@ bool Decode(jpeg_source_mgr *source, Decoding &run, JpegGuard &errors, QImage &i
     switch (errors.code) {
     case JWRN_JPEG_EOF:
     case JERR_INPUT_EOF:
-        throw PhotoError(PhotoError::Kind::CutShort, "is cut short: the file ends before the picture does");
+        throw CutShortError();
     case JERR_OUT_OF_MEMORY:
         throw PhotoError(PhotoError::Kind::TooLarge, "needs more than 1 GB of memory to decode");
     default:
@@ -140,16 +141,32 @@ Decoding Run(const std::filesystem::path &file, Decoding run, QImage &image, std
     std::vector<JSAMPLE> row;
     if (!Decode(source.manager(), run, errors, image, row))
         Explain(errors);
-    const long long pixels = (long long)run.header.width * run.header.height;
-    if (!run.headerOnly && pixels > MaxPhotoPixels)
-        throw PhotoError(PhotoError::Kind::TooLarge, "is " + Megapixels(pixels) + " megapixels, more than " +
-                                                         Megapixels(MaxPhotoPixels) +
-                                                         " (the most that fit reads)");
+    if (!run.headerOnly)
+        RefuseBeyondMaxPixels((long long)run.header.width * run.header.height);
     warning = errors.warning;
     return run;
 }
 
 } // namespace
+
+QSize ReducedSize(const QSize &stored, CoveredSide covered, int side)
+{
+    const int length = covered == CoveredSide::Short ? std::min(stored.width(), stored.height())
+                                                     : std::max(stored.width(), stored.height());
+    if (length <= side)
+        return {};
+    const double factor = double(side) / length;
+    return {std::max(1, int(std::ceil(stored.width() * factor))),
+            std::max(1, int(std::ceil(stored.height() * factor)))};
+}
+
+void RefuseBeyondMaxPixels(long long pixels)
+{
+    if (pixels > MaxPhotoPixels)
+        throw PhotoError(PhotoError::Kind::TooLarge, "is " + Megapixels(pixels) + " megapixels, more than " +
+                                                         Megapixels(MaxPhotoPixels) +
+                                                         " (the most that fit reads)");
+}
 
 std::string Megapixels(long long pixels)
 {
