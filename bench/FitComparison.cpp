@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int Enlarged = 6000;
-constexpr int Side = 400;
-
 // What one run of a program cost.
 struct Cost
 {
@@ -79,17 +76,18 @@ struct Fitter
 } // namespace
 
 std::vector<FitFigures> CompareFit(const QString &catalogTool, const QStringList &samplePictures,
-                                   const QString &workFolder, int rounds)
+                                   const QString &workFolder, int rounds, const FitSource &source)
 {
     const QDir work(workFolder);
     work.mkpath("large");
     QStringList photos;
     std::vector<QImage> originals;
+    const QString suffix = QString(source.format) == "JPEG" ? ".jpg" : "." + QString(source.format).toLower();
     for (const QString &sample : samplePictures) {
         const QImage original = QImage(sample).convertToFormat(QImage::Format_RGB32);
-        const QString photo = work.filePath("large/" + QFileInfo(sample).fileName());
-        original.scaled(Enlarged, Enlarged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .save(photo, "JPEG", 95);
+        const QString photo = work.filePath("large/" + QFileInfo(sample).completeBaseName() + suffix);
+        original.scaled(source.side, source.side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(photo, source.format, QString(source.format) == "JPEG" ? 95 : -1);
         photos << photo;
         originals.push_back(original);
     }
@@ -109,7 +107,7 @@ std::vector<FitFigures> CompareFit(const QString &catalogTool, const QStringList
              std::vector<QStringList> each;
              for (const QString &photo : in)
                  each.push_back({"convert", photo, "-thumbnail", "400x400", "-quality", "90",
-                                 out + "/" + QFileInfo(photo).fileName()});
+                                 out + "/" + QFileInfo(photo).completeBaseName() + ".jpg"});
              return each;
          }},
     };
@@ -146,9 +144,10 @@ std::vector<FitFigures> CompareFit(const QString &catalogTool, const QStringList
             std::nth_element(cpu.begin(), cpu.begin() + long(cpu.size() / 2), cpu.end());
             figures.cpuMs = cpu[cpu.size() / 2];
             for (std::size_t i = 0; i < originals.size(); ++i)
-                figures.psnr.push_back(Psnr(QImage(out + "/" + QFileInfo(photos[int(i)]).fileName())
-                                                .convertToFormat(QImage::Format_RGB32),
-                                            originals[i]));
+                figures.psnr.push_back(
+                    Psnr(QImage(out + "/" + QFileInfo(photos[int(i)]).completeBaseName() + ".jpg")
+                             .convertToFormat(QImage::Format_RGB32),
+                         originals[i]));
         }
         results.push_back(figures);
     }

@@ -15,8 +15,17 @@ struct FitFigures
     double maxRssKiB = 0;     // the largest peak resident memory of one process
 };
 
-// Enlarges each 400 × 400 sample picture to 6000 × 6000, fits it back to 400 × 400 with tirilo-catalog fit,
-// vipsthumbnail and ImageMagick's convert -thumbnail, and measures how far each result is from the original
-// (PSNR), and the processor time and memory each needs, median of rounds. Work files go to workFolder.
+// The photographs a comparison fits: the sample pictures enlarged to side × side and saved as format
+// ("JPEG" at quality 95, or "PNG").
+struct FitSource
+{
+    const char *format;
+    int side;
+};
+
+// Enlarges each 400 × 400 sample picture as the source says, fits it back to 400 × 400 with tirilo-catalog
+// fit, vipsthumbnail and ImageMagick's convert -thumbnail, and measures how far each result is from the
+// original (PSNR), and the processor time and memory each needs, median of rounds. Work files go to
+// workFolder.
 std::vector<FitFigures> CompareFit(const QString &catalogTool, const QStringList &samplePictures,
-                                   const QString &workFolder, int rounds);
+                                   const QString &workFolder, int rounds, const FitSource &source);

@@ -125,12 +125,15 @@ QStringList SamplePictures()
 }
 
 // The table of fit beside vipsthumbnail and ImageMagick: sharpness, processor time and memory, and whether
-// fit is as sharp as the better of the two (within 0.5 dB) and at most as costly.
-QString FitTable(const std::vector<FitFigures> &fitters, int samples, int rounds)
+// fit is as sharp as the better of the two (within 0.5 dB) and no slower than vipsthumbnail.
+QString FitTable(const std::vector<FitFigures> &fitters, const FitSource &source, int samples, int rounds)
 {
     QString text;
     QTextStream out(&text);
-    out << "\nFitting " << samples << " sample pictures, each enlarged to 6000 × 6000, back to 400 × 400 "
+    out << "\nFitting " << samples << " sample " << (samples == 1 ? "picture" : "pictures")
+        << ", enlarged to " << source.side << " × " << source.side << " ("
+        << QString::number(source.side * source.side / 1e6, 'f', 1) << " megapixels) as " << source.format
+        << ", back to 400 × 400 "
         << "(PSNR against the original; CPU time and peak memory for all of them, median of " << rounds
         << " rounds):\n\n"
         << "| Program | PSNR per bird | Mean PSNR | CPU time | Peak memory |\n|---|---|---|---|---|\n";
@@ -175,9 +178,28 @@ QString FitTable(const std::vector<FitFigures> &fitters, int samples, int rounds
             if (fitters[i].found)
                 out << "CPU time of fit vs " << fitters[i].name << ": " << Ratio(fit.cpuMs / fitters[i].cpuMs)
                     << "; peak memory " << Ratio(fit.maxRssKiB / fitters[i].maxRssKiB) << ".\n";
+        for (const FitFigures &f : fitters)
+            if (f.found && f.name == "vipsthumbnail")
+                out << "Speed: fit " << (fit.cpuMs <= f.cpuMs ? "met" : "GAP")
+                    << " (no more CPU time than vipsthumbnail).\n";
     }
     out.flush();
     return text;
+}
+
+// fit beside vipsthumbnail and ImageMagick: the sample pictures as large JPEGs, as cameras write them, and
+// one as a 24-megapixel PNG, as raw converters and screenshots write them.
+QString FitTables(const QString &workFolder)
+{
+    std::fprintf(stderr, "fit beside vipsthumbnail and ImageMagick ...\n");
+    const QStringList samples = SamplePictures();
+    const int rounds = 5;
+    const FitSource jpeg{"JPEG", 6000};
+    const FitSource png{"PNG", 4899};
+    return FitTable(CompareFit(TIRILO_CATALOG_TOOL, samples, workFolder + "/fit-jpeg", rounds, jpeg), jpeg,
+                    int(samples.size()), rounds) +
+           FitTable(CompareFit(TIRILO_CATALOG_TOOL, samples.mid(0, 1), workFolder + "/fit-png", rounds, png),
+                    png, int(samples.mid(0, 1).size()), rounds);
 }
 
 QString Verdict(const Row &row)
@@ -224,6 +246,11 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QString here = QCoreApplication::applicationDirPath();
     QTemporaryDir work;
+    // "--fit" runs only the comparison of fit, a minute instead of the whole report.
+    if (application.arguments().contains("--fit")) {
+        std::fputs(FitTables(work.path()).toUtf8().constData(), stdout);
+        return 0;
+    }
     const int rounds = 21;
     std::vector<Row> rows;
 
@@ -319,11 +346,7 @@ int main(int argc, char *argv[])
         << "(for start-up, the child process's user and system time): other programs on a shared machine "
            "lengthen\n"
         << "the wall-clock figures, hardly the CPU ones.\n";
-    std::fprintf(stderr, "fit beside vipsthumbnail and ImageMagick ...\n");
-    const QStringList samples = SamplePictures();
-    const int fitRounds = 5;
-    out << FitTable(CompareFit(TIRILO_CATALOG_TOOL, samples, work.filePath("fit"), fitRounds),
-                    int(samples.size()), fitRounds);
+    out << FitTables(work.path());
     out.flush();
     std::fputs(table.toUtf8().constData(), stdout);
     QFile saved("performance.md");

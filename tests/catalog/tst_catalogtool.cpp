@@ -62,6 +62,8 @@ private slots:
     void buildErrors_data();
     void buildErrors();
     void buildReportsEveryError();
+    void buildSourceSizeLimit_data();
+    void buildSourceSizeLimit();
     void namesNoCodeGivesBack();
     void checkFindings_data();
     void checkFindings();
@@ -148,6 +150,36 @@ void TestCatalogTool::buildErrors()
     // The old file stays as it was, and no new or temporary file is left behind.
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"tirilo.dat"});
     QCOMPARE(ReadAll(out + "/tirilo.dat"), QByteArray("old"));
+}
+
+void TestCatalogTool::buildSourceSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    constexpr qint64 Limit = 16 * 1024 * 1024;
+    QTest::newRow("exactly 16 MB") << Limit << 0 << "";
+    QTest::newRow("one byte over")
+        << Limit + 1 << 1 << "birds.tsv: cannot be read: it is larger than 16 MB, far more than a bird list\n";
+}
+
+// A bird list of one bird, filled up to the size of the row by a long comment.
+void TestCatalogTool::buildSourceSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    QByteArray list = QByteArray(SourceHeader) + "Star\tStar\tCommon Starling\tStarling\t1234\n#";
+    list += QByteArray(size - list.size() - 1, 'x') + '\n';
+    WriteAll(dir.filePath("birds.tsv"), list);
+    QDir::setCurrent(dir.path());
+
+    const ToolRun run = RunTool({"build", "birds.tsv", "-o", "out"});
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
+    QCOMPARE(QFile::exists("out/tirilo.dat"), status == 0);
 }
 
 void TestCatalogTool::buildReportsEveryError()

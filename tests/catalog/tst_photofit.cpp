@@ -1,10 +1,12 @@
 #include "CatalogFixture.h"
 #include "Memory.h"
 #include "PhotoFixture.h"
+#include "QtPictureReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,7 +151,11 @@ private slots:
     void placement_data();
     void placement();
     void largePhotographIsReadScaledInLittleMemory();
+    void otherFormats_data();
+    void otherFormats();
+    void deepPngBeyondQtsLimitIsReadReduced();
     void brokenPhotographsAmongGoodOnes();
+    void picturesOfTheSameNameClash();
     void existingPicturesAreKept();
     void secondRunKeepsWhatTheFirstMade();
     void wrongUsage_data();
@@ -295,6 +301,110 @@ void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
     QVERIFY2(report.out.contains("(6000 × 4000, read at 2/8, turned upright)"), qPrintable(report.out));
 }
 
+void TestPhotoFit::otherFormats_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("seen");
+
+    // The photograph's quadrants R G / B Y, the green one transparent where the format keeps it (not in
+    // BMP): seen at the places of the quadrants in the square cut from the middle, the transparent one
+    // white.
+    QTest::newRow("PNG") << QByteArray("png") << "Amsel.png"
+                         << "made pics/Amsel.jpg from photos/Amsel.png (PNG, 900 × 600)\nRWBY";
+    QTest::newRow("TIFF") << QByteArray("tiff") << "Amsel.tif"
+                          << "made pics/Amsel.jpg from photos/Amsel.tif (TIFF, 900 × 600)\nRWBY";
+    QTest::newRow("WebP") << QByteArray("webp") << "Amsel.webp"
+                          << "made pics/Amsel.jpg from photos/Amsel.webp (WEBP, 900 × 600)\nRWBY";
+    QTest::newRow("BMP") << QByteArray("bmp") << "Amsel.bmp"
+                         << "made pics/Amsel.jpg from photos/Amsel.bmp (BMP, 900 × 600)\nRGBY";
+    QTest::newRow("PNG named as a JPEG")
+        << QByteArray("png") << "Amsel.jpg"
+        << "made pics/Amsel.jpg from photos/Amsel.jpg (PNG, 900 × 600)\nRWBY";
+}
+
+void TestPhotoFit::otherFormats()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QString, name);
+    QFETCH(QString, seen);
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QDir().mkdir("photos");
+    TestPhoto photo;
+    photo.width = 900;
+    photo.height = 600;
+    photo.pixel = [](int x, int y) {
+        const QRgb colour = Quadrants(x, y, 900, 600);
+        return colour == Green ? qRgba(qRed(Green), qGreen(Green), qBlue(Green), 0) : colour;
+    };
+    QVERIFY(WritePictureAs("photos/" + name, photo, format));
+
+    const ToolRun run = RunTool({"fit", "photos", "-o", "pics"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QImage picture = MadePicture("pics/Amsel.jpg");
+    QString letters;
+    for (const QPoint place : {QPoint(100, 100), QPoint(300, 100), QPoint(100, 300), QPoint(300, 300)}) {
+        const QRgb colour = picture.pixel(place);
+        letters += Near(colour, qRgb(255, 255, 255)) ? QChar('W')
+                   : Near(colour, Red)               ? QChar('R')
+                   : Near(colour, Green)             ? QChar('G')
+                   : Near(colour, Blue)              ? QChar('B')
+                   : Near(colour, Yellow)            ? QChar('Y')
+                                                     : QChar('?');
+    }
+    QCOMPARE(run.out + letters, seen);
+}
+
+// Qt refuses to read a picture whose pixels need more memory than its allocation limit (256 MB by default;
+// a 16-bit PNG of 6000 × 6000 needs 288 MB), and reads a 16-bit PNG whole before it reduces it. Under a
+// limit of 8 MB, as a smaller stand-in, a 16-bit PNG of 24 MB is read reduced while read, the short side at
+// twice the square's.
+void TestPhotoFit::deepPngBeyondQtsLimitIsReadReduced()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    TestPhoto photo;
+    photo.width = 2000;
+    photo.height = 1500;
+    photo.pixel = [](int x, int y) { return Quadrants(x, y, 2000, 1500); };
+    QVERIFY(WritePictureAs("Amsel.png", photo, "png", true));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(8);
+    const ToolRun run = RunTool({"fit", "Amsel.png", "-o", "pics"});
+    QImageReader::setAllocationLimit(limit);
+
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.out, QString("made pics/Amsel.jpg from Amsel.png (PNG, 2000 × 1500, read at 1067 × 800)\n"));
+    const QImage picture = MadePicture("pics/Amsel.jpg");
+    QVERIFY(!picture.isNull());
+    QVERIFY(Near(picture.pixel(100, 100), Red));
+    QVERIFY(Near(picture.pixel(300, 300), Yellow));
+}
+
+void TestPhotoFit::picturesOfTheSameNameClash()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QDir().mkdir("photos");
+    WritePhoto("photos/Amsel.jpg", TestPhoto{});
+    QVERIFY(WritePictureAs("photos/Amsel.png", TestPhoto{}, "png"));
+    QVERIFY(WritePictureAs("photos/Star.png", TestPhoto{}, "png"));
+    WriteAll("pics/Amsel.jpg", "old");
+
+    // Not even --force writes either over the other, or over the picture made before.
+    const ToolRun run = RunTool({"fit", "photos", "-o", "pics", "--force"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString("made pics/Star.jpg from photos/Star.png (PNG, 64 × 48)\n"));
+    QCOMPARE(run.err, QString("photos/Amsel.jpg: not made, as photos/Amsel.png would make the same picture "
+                              "Amsel.jpg; rename one of them\n"
+                              "photos/Amsel.png: not made, as photos/Amsel.jpg would make the same picture "
+                              "Amsel.jpg; rename one of them\n"
+                              "1 of 3 pictures made, 2 not made\n"));
+    QCOMPARE(ReadAll("pics/Amsel.jpg"), QByteArray("old"));
+}
+
 void TestPhotoFit::brokenPhotographsAmongGoodOnes()
 {
     QTemporaryDir dir;
@@ -308,6 +418,10 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
     WriteAll(dir.filePath("photos/Buchfink.jpg"), good.left(good.size() / 2));
     WriteAll(dir.filePath("photos/Dohle.JPG"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 0));
     WriteAll(dir.filePath("photos/Elster.jpeg"), good);
+    WriteAll(dir.filePath("photos/Kleiber.heic"), QByteArray("\0\0\0\x18"
+                                                             "ftypheic",
+                                                             12) +
+                                                      QByteArray(100, 0));
     WriteAll(dir.filePath("photos/notes.txt"), "not a photograph");
     WriteAll(dir.filePath("photos/Rotkehlchen.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 0));
     WriteAll(dir.filePath("photos/Star.jfif"), good);
@@ -318,21 +432,27 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
     const ToolRun run = RunTool({"fit", "photos", "missing.jpg", "-o", "pics"});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString("made pics/Amsel.jpg from photos/Amsel.jpg (640 × 480)\n"
-                              "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480)\n"));
+                              "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480)\n"
+                              "made pics/Star.jpg from photos/Star.jfif (640 × 480)\n"));
     // Every file of the folder that is not made is named, with the reason and what to do.
     QCOMPARE(
         run.err.split('\n'),
         QStringList({"photos/Buchfink.jpg: is cut short: the file ends before the picture does",
-                     "photos/Dohle.JPG: is a PNG picture, not a JPEG; save it as JPEG",
+                     "photos/Dohle.JPG: is a PNG picture that cannot be read: [00][00][00][00]: invalid "
+                     "chunk type",
                      "photos/Fink.jpg: is not an ordinary file",
-                     "photos/Rotkehlchen.png: is a PNG picture, not a JPEG; save it as JPEG",
-                     "photos/Star.jfif: is a JPEG whose name does not end in \".jpg\"; rename it to end in "
-                     "\".jpg\"",
-                     "photos/notes.txt: is not a JPEG photograph (its name does not end in \".jpg\" or "
-                     "\".jpeg\")",
+                     "photos/Kleiber.heic: is a HEIC photograph, which fit cannot read: convert it to JPEG "
+                     "first, for example with \"heif-convert PHOTO.heic PHOTO.jpg\" from Debian's package "
+                     "libheif-examples, or set the phone to save photographs as JPEG (on an iPhone: "
+                     "Settings, Camera, Formats, \"Most Compatible\")",
+                     "photos/Rotkehlchen.png: is a PNG picture that cannot be read: [00][00][00][00]: "
+                     "invalid chunk type",
+                     "photos/notes.txt: is no picture that fit can read (it reads JPEG, " +
+                         QString::fromStdString(QtReadableFormats()) + ")",
                      "missing.jpg: cannot be opened: No such file or directory",
-                     "2 of 9 pictures made, 7 not made", ""}));
-    QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden), QStringList({"Amsel.jpg", "Elster.jpeg"}));
+                     "3 of 10 pictures made, 7 not made", ""}));
+    QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Amsel.jpg", "Elster.jpeg", "Star.jpg"}));
 }
 
 void TestPhotoFit::existingPicturesAreKept()

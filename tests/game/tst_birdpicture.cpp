@@ -75,6 +75,33 @@ private slots:
         }
     }
 
+    // A whole JPEG padded after its end with zeros (a sparse file) to the size of the row: the reader takes
+    // a file of exactly the limit and refuses one byte more, with the message of any bad picture.
+    void fileSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("exactly the limit") << qint64(MaxPictureFileBytes) << true;
+        QTest::newRow("one byte over") << qint64(MaxPictureFileBytes) + 1 << false;
+    }
+    void fileSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, loads);
+        BirdFolder folder;
+        QDir().mkdir("pics");
+        WriteFile("pics/Amsel.jpg", JpegBytes(400, 300));
+        QVERIFY(QFile::resize("pics/Amsel.jpg", size));
+        try {
+            QCOMPARE(LoadBirdPicture("./pics/Amsel.jpg").size(), QSize(400, 300));
+            QVERIFY2(loads, "a file beyond the limit must fail");
+        } catch (const PictureError &error) {
+            QVERIFY2(!loads, error.what());
+            QCOMPARE(QString(error.what()), "JPEG error");
+            QCOMPARE(error.kind, PictureError::Kind::BadData);
+        }
+    }
+
     void unopenable_data()
     {
         QTest::addColumn<QString>("path");

@@ -1,6 +1,8 @@
 #include "PhotoFixture.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QTest>
 
 #include <cstdio>
@@ -127,4 +129,16 @@ void WritePhoto(const QString &path, const TestPhoto &photo)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QByteArray bytes = PhotoBytes(photo);
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+bool WritePictureAs(const QString &path, const TestPhoto &photo, const QByteArray &format, bool deep)
+{
+    QImage picture(photo.width, photo.height, QImage::Format_ARGB32);
+    for (int y = 0; y < photo.height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < photo.width; ++x)
+            line[x] = photo.pixel(x, y);
+    }
+    QImageWriter writer(path, format);
+    return writer.write(deep ? picture.convertToFormat(QImage::Format_RGBX64) : picture);
 }

@@ -35,3 +35,8 @@ void WritePhoto(const QString &path, const TestPhoto &photo);
 
 // The photograph as JPEG bytes.
 QByteArray PhotoBytes(const TestPhoto &photo);
+
+// Writes the photograph's pixels, their alpha included, at path in a format Qt writes ("png", "tiff",
+// "webp"); deep, as 16 bits a channel of red, green and blue, as raw converters write PNG. False when Qt
+// cannot write it.
+bool WritePictureAs(const QString &path, const TestPhoto &photo, const QByteArray &format, bool deep = false);

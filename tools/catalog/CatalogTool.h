@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ExitStatus.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Exit statuses of tirilo-catalog.
-inline constexpr int ExitOk = 0;
-inline constexpr int ExitFindings = 1;
-inline constexpr int ExitUsage = 2;
 
 // Runs tirilo-catalog with its arguments (without the program name): results go to out, errors and usage
 // to err. Returns ExitOk on success, ExitFindings on findings or bad input, ExitUsage on wrong usage.

@@ -2,9 +2,9 @@
 
 #include "BirdFiles.h"
 #include "BirdSource.h"
-#include "CatalogTool.h"
 #include "CatalogueCheck.h"
 #include "DataFiles.h"
+#include "ExitStatus.h"
 #include "ReadOnlyFile.h"
 #include "SourceRecords.h"
 

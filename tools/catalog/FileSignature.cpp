@@ -2,6 +2,7 @@
 
 #include "ReadOnlyFile.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,13 +42,16 @@ bool LooksLikeJpeg(std::string_view head)
     return head.size() >= 3 && head.substr(0, 3) == "\xff\xd8\xff"sv;
 }
 
+bool LooksLikeHeic(std::string_view head)
+{
+    return head.size() >= 12 && head.substr(4, 4) == "ftyp" &&
+           std::find(HeifBrands.begin(), HeifBrands.end(), head.substr(8, 4)) != HeifBrands.end();
+}
+
 std::string RecognisedFormat(std::string_view head)
 {
-    if (head.size() >= 12 && head.substr(4, 4) == "ftyp") {
-        for (std::string_view brand : HeifBrands)
-            if (head.substr(8, 4) == brand)
-                return "a HEIC photograph";
-    }
+    if (LooksLikeHeic(head))
+        return "a HEIC photograph";
     // A WebP file is a RIFF container whose form type says so.
     if (head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP")
         return "a WebP picture";

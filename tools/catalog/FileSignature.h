@@ -8,6 +8,9 @@
 // marker).
 bool LooksLikeJpeg(std::string_view head);
 
+// True when head starts like a HEIC or HEIF picture, as phones write them.
+bool LooksLikeHeic(std::string_view head);
+
 // What a file that is no JPEG holds, from its first bytes: "a PNG picture", "a HEIC photograph" and so on, or
 // "" when the bytes are not recognised. Reading the first 32 bytes is enough.
 std::string RecognisedFormat(std::string_view head);

@@ -1,17 +1,16 @@
 #include "FitCommand.h"
 
-#include "CatalogTool.h"
-#include "FileSignature.h"
-#include "JpegPhotoReader.h"
+#include "ExitStatus.h"
+#include "FitCandidates.h"
 #include "JpegWriter.h"
 #include "PhotoError.h"
-#include "ReadError.h"
+#include "PhotoReader.h"
+#include "QtPictureReader.h"
 #include "SquareFitting.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -19,11 +18,15 @@ namespace fs = std::filesystem;
 const char *const FitHelp =
     R"(Usage: tirilo-catalog fit PHOTO... -o DIR [--crop | --crop-at X,Y | --pad] [--force]
 
-Makes a picture of 400 × 400 pixels, the size the quiz shows in full, of every JPEG photograph PHOTO and
-writes it into DIR under the same file name, as a plain (baseline) JPEG. A folder as PHOTO stands for every
-JPEG in it (".jpg" or ".jpeg"). Photographs as cameras and phones write them are read: baseline and
-progressive, colour, greyscale and CMYK, of any size up to 300 megapixels, turned upright as the camera
-noted. Name each picture after its bird as the quiz expects, "pics/NAME.jpg" ("tirilo-catalog check" tells).
+Makes a picture of 400 × 400 pixels, the size the quiz shows in full, of every photograph PHOTO and writes
+it into DIR as a plain (baseline) JPEG: a JPEG under the same file name, a picture in another format under
+its name with ".jpg" ("Amsel.png" makes "Amsel.jpg"). A folder as PHOTO stands for every file in it.
+JPEG photographs as cameras and phones write them are read: baseline and progressive, colour, greyscale and
+CMYK, of any size up to 300 megapixels, turned upright as the camera noted. Other formats are read as far as
+the installed Qt reads them: PNG, BMP, GIF, TIFF and, with Debian's qt6-image-formats-plugins, WebP among
+them. HEIC, as phones save it, is not: convert it with "heif-convert" (package libheif-examples) or set the
+phone to save JPEG. Name each picture after its bird as the quiz expects, "pics/NAME.jpg" ("tirilo-catalog
+check" tells).
 
   --crop        cut the largest square from the middle of the photograph (the default)
   --crop-at X,Y cut the square centred at X per cent of the width and Y per cent of the height, for
@@ -31,9 +34,10 @@ noted. Name each picture after its bird as the quiz expects, "pics/NAME.jpg" ("t
   --pad         fit the whole photograph into the square, on a neutral grey background
   --force       make again pictures that already exist in DIR (without it they are kept as they are)
 
-Every file of a folder that is not made is named with the reason (a PNG: save it as JPEG), and so is a
-photograph that cannot be read; the others are still made. A picture that exists is kept ("exists, kept")
-unless --force; that is no failure. Exit status 0 unless a file was not made.
+Every file of a folder that is not made is named with the reason, and so is a photograph that cannot be
+read; the others are still made. Files that would make the same picture ("Amsel.jpg" and "Amsel.png") are
+none of them made. A picture that exists is kept ("exists, kept") unless --force; that is no failure. Exit
+status 0 unless a file was not made.
 )";
 
 namespace {
@@ -85,69 +89,6 @@ bool ParseFit(const std::vector<std::string> &args, FitArguments &parsed)
     return parsed.help || (hasOutput && !parsed.photos.empty() && !(cropChosen && parsed.fit.pad));
 }
 
-bool IsJpegName(const fs::path &file)
-{
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return extension == ".jpg" || extension == ".jpeg";
-}
-
-// A file to make a picture of, named or found in a folder; notMade is why it is not made when that is clear
-// before it is read.
-struct Candidate
-{
-    fs::path path;
-    std::string notMade;
-};
-
-// Why a file in a folder, not named as a JPEG, is not made: what it is, from its first bytes, and what to do.
-std::string WhyNoPhotograph(const fs::path &file)
-{
-    std::error_code error;
-    if (fs::is_directory(file, error))
-        return "is a folder; fit makes the photographs in a folder, not in the folders within it";
-    std::string head;
-    try {
-        head = ReadFileHead(file);
-    } catch (const ReadError &failure) {
-        return std::string("cannot be read: ") + failure.what();
-    }
-    if (LooksLikeJpeg(head))
-        return "is a JPEG whose name does not end in \".jpg\"; rename it to end in \".jpg\"";
-    const std::string format = RecognisedFormat(head);
-    if (!format.empty())
-        return "is " + format + ", not a JPEG; save it as JPEG";
-    return "is not a JPEG photograph (its name does not end in \".jpg\" or \".jpeg\")";
-}
-
-// The files named, each folder replaced by all its files in the order of their names; those that are no
-// JPEG by name carry the reason they are not made.
-std::vector<Candidate> ExpandFolders(const std::vector<fs::path> &named, std::ostream &err, bool &allFound)
-{
-    std::vector<Candidate> candidates;
-    for (const fs::path &path : named) {
-        std::error_code error;
-        if (!fs::is_directory(path, error)) {
-            candidates.push_back({path, ""});
-            continue;
-        }
-        std::vector<fs::path> inFolder;
-        for (const fs::directory_entry &entry : fs::directory_iterator(path, error))
-            inFolder.push_back(entry.path());
-        if (inFolder.empty()) {
-            err << path.string() << ": is empty, there is no photograph in it\n";
-            allFound = false;
-        }
-        std::sort(inFolder.begin(), inFolder.end());
-        for (const fs::path &file : inFolder) {
-            const bool photograph = IsJpegName(file) && !fs::is_directory(file, error);
-            candidates.push_back({file, photograph ? "" : WhyNoPhotograph(file)});
-        }
-    }
-    return candidates;
-}
-
 // What became of the files: made, kept because the picture exists, or not made.
 struct Tally
 {
@@ -196,15 +137,19 @@ std::string MakePicture(const fs::path &photo, const fs::path &target, const Fit
     const CoveredSide covered = arguments.fit.pad ? CoveredSide::Long : CoveredSide::Short;
     // libjpeg's scaled decoding averages blocks of pixels, which blurs; decoded at twice the square's size
     // or more, the rest of the way is left to the sharper filter of FitIntoSquare.
-    const DecodedPhoto photoRead = ReadPhoto(photo, covered, 2 * PictureSize);
+    const DecodedPhoto photoRead = ReadAnyPhoto(photo, covered, 2 * PictureSize);
     if (photoRead.upright.isNull())
         throw PhotoError(PhotoError::Kind::TooLarge, "needs more memory than there is");
     WritePicture(target, EncodeBaselineJpeg(FitIntoSquare(photoRead.upright, arguments.fit)),
                  arguments.force);
-    std::string how =
-        std::to_string(photoRead.header.width) + " × " + std::to_string(photoRead.header.height);
+    std::string how = (photoRead.format.empty() ? "" : photoRead.format + ", ") +
+                      std::to_string(photoRead.header.width) + " × " +
+                      std::to_string(photoRead.header.height);
     if (photoRead.scaleEighths != 8)
         how += ", read at " + std::to_string(photoRead.scaleEighths) + "/8";
+    if (photoRead.readAt.isValid())
+        how += ", read at " + std::to_string(photoRead.readAt.width()) + " × " +
+               std::to_string(photoRead.readAt.height());
     if (photoRead.header.orientation != 1)
         how += ", turned upright";
     return how;
@@ -220,31 +165,27 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         return ExitUsage;
     }
     if (arguments.help) {
-        out << FitHelp;
+        out << FitHelp << "\nFormats read here: JPEG, " << QtReadableFormats() << ".\n";
         return ExitOk;
     }
     bool allFound = true;
-    const std::vector<Candidate> candidates = ExpandFolders(arguments.photos, err, allFound);
+    const std::vector<FitCandidate> candidates = FitCandidates(arguments.photos, err, allFound);
     std::error_code error;
     fs::create_directories(arguments.output, error);
     if (error) {
         err << arguments.output.string() << ": cannot be made: " << error.message() << '\n';
         return ExitFindings;
     }
-    std::set<fs::path> names;
     Tally tally;
-    for (const Candidate &candidate : candidates) {
+    for (const FitCandidate &candidate : candidates) {
         const fs::path &photo = candidate.path;
-        const fs::path target = arguments.output / photo.filename();
+        const fs::path target = arguments.output / candidate.picture;
         if (!candidate.notMade.empty()) {
             err << photo.string() << ": " << candidate.notMade << '\n';
             ++tally.notMade;
             continue;
         }
         try {
-            if (!names.insert(photo.filename()).second)
-                throw PhotoError(PhotoError::Kind::Unreadable,
-                                 "not made: an earlier photograph has the same file name");
             // A picture made before, perhaps with a chosen crop, is the user's own: no failure.
             if (!arguments.force && fs::exists(target, error) && !fs::equivalent(photo, target, error)) {
                 out << target.string() << ": exists, kept; --force to make it again\n";

@@ -4,13 +4,14 @@
 #include "ExifOrientation.h"
 #include "FileSignature.h"
 #include "JpegFileSource.h"
+#include "JpegGuard.h"
 #include "JpegScanlines.h"
 #include "PhotoError.h"
 #include "ReadOnlyFile.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <csetjmp>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <jerror.h>
@@ -20,53 +21,10 @@
 
 namespace {
 
-// libjpeg reports errors through a callback that must not return; it jumps back into the decoding function
-// with the message kept here.
-struct CollectingErrors
-{
-    jpeg_error_mgr manager;
-    std::jmp_buf escape;
-    int code = 0;
-    bool tooManyScans = false;
-    char message[JMSG_LENGTH_MAX] = {};
-    char warning[JMSG_LENGTH_MAX] = {};
-};
-
-[[noreturn]] void Fail(j_common_ptr info)
-{
-    auto *errors = reinterpret_cast<CollectingErrors *>(info->err);
-    errors->code = errors->manager.msg_code;
-    errors->manager.format_message(info, errors->message);
-    std::longjmp(errors->escape, 1);
-}
-
-// Data that ends early would be padded with grey: that fails. Other damage libjpeg decodes past is kept as
-// a warning, since a photograph made from it is still worth having.
-void NoteWarning(j_common_ptr info, int level)
-{
-    auto *errors = reinterpret_cast<CollectingErrors *>(info->err);
-    if (level >= 0)
-        return;
-    if (errors->manager.msg_code == JWRN_JPEG_EOF)
-        Fail(info);
-    if (errors->warning[0] == 0)
-        errors->manager.format_message(info, errors->warning);
-}
-
 // Each scan of a progressive file is a pass over the whole picture; a file with thousands is not a
-// photograph.
-constexpr int MaxScans = 1000;
-
-void LimitScans(j_common_ptr info)
-{
-    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans) {
-        reinterpret_cast<CollectingErrors *>(info->err)->tooManyScans = true;
-        Fail(info);
-    }
-}
-
-// A progressive photograph keeps all its coefficients in memory whatever the scale, about 3 bytes a pixel.
-constexpr long MaxDecoderBytes = 1024L * 1024 * 1024;
+// photograph. A progressive photograph keeps all its coefficients in memory whatever the scale, about 3 bytes
+// a pixel.
+constexpr JpegLimits PhotoLimits{1000, 1024L * 1024 * 1024};
 
 // A photograph opened and known by its first bytes to be a JPEG: the file, and those bytes.
 struct OpenedJpeg
@@ -129,22 +87,18 @@ void PickScale(jpeg_decompress_struct &info, const Decoding &run, int &scaleEigh
 }
 
 // Returns false on a libjpeg error, with its code and message in errors; image and row belong to the caller.
-bool Decode(jpeg_source_mgr *source, Decoding &run, CollectingErrors &errors, QImage &image,
+// Damage libjpeg decodes past is kept as a warning, since a photograph made from it is still worth having.
+bool Decode(jpeg_source_mgr *source, Decoding &run, JpegGuard &errors, QImage &image,
             std::vector<JSAMPLE> &row)
 {
     jpeg_decompress_struct info{};
-    jpeg_progress_mgr progress{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = Fail;
-    errors.manager.emit_message = NoteWarning;
+    info.err = errors.errorManager();
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
-    progress.progress_monitor = LimitScans;
-    info.progress = &progress;
-    info.mem->max_memory_to_use = MaxDecoderBytes;
+    errors.limit(info);
     info.src = source;
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
     jpeg_read_header(&info, TRUE);
@@ -163,14 +117,15 @@ bool Decode(jpeg_source_mgr *source, Decoding &run, CollectingErrors &errors, QI
     return true;
 }
 
-[[noreturn]] void Explain(const CollectingErrors &errors)
+[[noreturn]] void Explain(const JpegGuard &errors)
 {
     if (errors.tooManyScans)
-        throw PhotoError(PhotoError::Kind::Damaged, "is damaged: it holds more than 1000 scans");
+        throw PhotoError(PhotoError::Kind::Damaged,
+                         "is damaged: it holds more than " + std::to_string(PhotoLimits.maxScans) + " scans");
     switch (errors.code) {
     case JWRN_JPEG_EOF:
     case JERR_INPUT_EOF:
-        throw PhotoError(PhotoError::Kind::CutShort, "is cut short: the file ends before the picture does");
+        throw CutShortError();
     case JERR_OUT_OF_MEMORY:
         throw PhotoError(PhotoError::Kind::TooLarge, "needs more than 1 GB of memory to decode");
     default:
@@ -182,20 +137,36 @@ Decoding Run(const std::filesystem::path &file, Decoding run, QImage &image, std
 {
     OpenedJpeg opened = OpenJpeg(file);
     JpegFileSource source(*opened.file, std::move(opened.head));
-    CollectingErrors errors;
+    JpegGuard errors(JpegGuard::Warnings::Lenient, PhotoLimits);
     std::vector<JSAMPLE> row;
     if (!Decode(source.manager(), run, errors, image, row))
         Explain(errors);
-    const long long pixels = (long long)run.header.width * run.header.height;
-    if (!run.headerOnly && pixels > MaxPhotoPixels)
-        throw PhotoError(PhotoError::Kind::TooLarge, "is " + Megapixels(pixels) + " megapixels, more than " +
-                                                         Megapixels(MaxPhotoPixels) +
-                                                         " (the most that fit reads)");
+    if (!run.headerOnly)
+        RefuseBeyondMaxPixels((long long)run.header.width * run.header.height);
     warning = errors.warning;
     return run;
 }
 
 } // namespace
+
+QSize ReducedSize(const QSize &stored, CoveredSide covered, int side)
+{
+    const int length = covered == CoveredSide::Short ? std::min(stored.width(), stored.height())
+                                                     : std::max(stored.width(), stored.height());
+    if (length <= side)
+        return {};
+    const double factor = double(side) / length;
+    return {std::max(1, int(std::ceil(stored.width() * factor))),
+            std::max(1, int(std::ceil(stored.height() * factor)))};
+}
+
+void RefuseBeyondMaxPixels(long long pixels)
+{
+    if (pixels > MaxPhotoPixels)
+        throw PhotoError(PhotoError::Kind::TooLarge, "is " + Megapixels(pixels) + " megapixels, more than " +
+                                                         Megapixels(MaxPhotoPixels) +
+                                                         " (the most that fit reads)");
+}
 
 std::string Megapixels(long long pixels)
 {

@@ -18,6 +18,10 @@ struct PhotoHeader
 // short side when a square is cut from it, the long side when all of it is fitted into the square.
 enum class CoveredSide { Short, Long };
 
+// The size at which the covered side of a picture of the stored size is side pixels long (rounded up), or
+// an invalid size when that side is no longer than that already.
+QSize ReducedSize(const QSize &stored, CoveredSide covered, int side);
+
 // A photograph decoded at a reduced scale and turned upright.
 struct DecodedPhoto
 {
@@ -27,10 +31,16 @@ struct DecodedPhoto
     int scaleEighths = 8;
     // The first of libjpeg's complaints about damaged data that it could decode past, or "".
     std::string warning;
+    // A picture read by Qt instead: its format ("PNG"), and the size it was read at when reduced while read.
+    std::string format;
+    QSize readAt;
 };
 
 // The most pixels a photograph may have: beyond that even scaled decoding needs too much memory and time.
 inline constexpr long long MaxPhotoPixels = 300'000'000;
+
+// Throws PhotoError (TooLarge) for a photograph of more pixels than MaxPhotoPixels.
+void RefuseBeyondMaxPixels(long long pixels);
 
 // A number of pixels in megapixels with one decimal, as "24.0".
 std::string Megapixels(long long pixels);

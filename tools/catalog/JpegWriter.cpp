@@ -1,6 +1,7 @@
 #include "JpegWriter.h"
 
-#include <csetjmp>
+#include "JpegGuard.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
@@ -8,24 +9,12 @@
 
 namespace {
 
-struct EscapingErrors
-{
-    jpeg_error_mgr manager;
-    std::jmp_buf escape;
-};
-
-[[noreturn]] void Escape(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<EscapingErrors *>(info->err)->escape, 1);
-}
-
 // Only plain locals here, as longjmp skips destructors. The buffer is libjpeg's, freed by the caller.
 bool Encode(const QImage &picture, int quality, unsigned char *&buffer, unsigned long &size)
 {
     jpeg_compress_struct info{};
-    EscapingErrors errors{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = Escape;
+    JpegGuard errors;
+    info.err = errors.errorManager();
     if (setjmp(errors.escape)) {
         jpeg_destroy_compress(&info);
         return false;

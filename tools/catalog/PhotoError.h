@@ -12,3 +12,15 @@ public:
     PhotoError(Kind kind, const std::string &reason) : std::runtime_error(reason), kind(kind) {}
     const Kind kind;
 };
+
+// A file that ends before its picture does.
+inline PhotoError CutShortError()
+{
+    return PhotoError(PhotoError::Kind::CutShort, "is cut short: the file ends before the picture does");
+}
+
+// A picture of a kind that is known ("a PNG picture") that its reader fails on, with the reader's reason.
+inline PhotoError UnreadablePicture(const std::string &kind, const std::string &reason)
+{
+    return PhotoError(PhotoError::Kind::Damaged, "is " + kind + " that cannot be read: " + reason);
+}

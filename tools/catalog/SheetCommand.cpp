@@ -3,7 +3,7 @@
 #include "BirdFiles.h"
 #include "BirdPicture.h"
 #include "BirdSource.h"
-#include "CatalogTool.h"
+#include "ExitStatus.h"
 #include "PdfSheet.h"
 #include "SheetBirds.h"
 #include "SheetShuffle.h"
