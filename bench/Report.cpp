@@ -2,6 +2,7 @@
 // baseline, and whether it is met.
 #include "FitComparison.h"
 #include "GeneratedBirds.h"
+#include "ProgressStore.h"
 #include "StartupRuns.h"
 
 #include <QCoreApplication>
@@ -90,20 +91,38 @@ struct Baseline
     QString name;
 };
 
+// A progress store of a class of 25 pupils with 100,000 answers in all, 4,000 of them by "Spieler 1" (the
+// name the window starts with), in dataHome where Tirilo looks for it.
+void WriteFullStore(const QString &dataHome)
+{
+    QDir().mkpath(dataHome + "/tirilo");
+    ProgressStore store((dataHome + "/tirilo/fortschritt.sqlite").toStdString());
+    for (int n = 0; n < 100000; ++n) {
+        AnswerRecord answer;
+        answer.utcMillis = 1'700'000'000'000 + std::int64_t(n) * 60'000;
+        answer.player = n % 25 == 0 ? "Spieler 1" : "Schüler " + std::to_string(n % 25);
+        answer.bird = "Vogel " + std::to_string(n % 120);
+        answer.answer = answer.bird;
+        answer.right = n % 4 != 0;
+        answer.level = '2';
+        store.record(answer);
+    }
+}
+
 // Start-up time and peak memory of a program against a baseline; with a budget of 1.25 × or for reference.
 void StartupRows(std::vector<Row> &rows, const QString &what, const StartupFigures &program,
-                 const Baseline &baseline, bool budgeted)
+                 const Baseline &baseline, bool budgeted, double limit = 1.25)
 {
     const StartupFigures &base = baseline.figures;
     const double time = program.medianMs / base.medianMs, cpu = program.medianCpuMs / base.medianCpuMs;
     const double memory = program.medianMaxRssKiB / base.medianMaxRssKiB;
-    const QString budget = budgeted ? "≤ 1.25 ×" : "";
+    const QString budget = budgeted ? "≤ " + QString::number(limit, 'f', 2) + " ×" : "";
     const QString against = ", " + what + ", vs " + baseline.name;
     const QString reference = budgeted ? "" : "  (for reference) ";
     rows.push_back({reference + "Start-up to first frame" + against,
                     QString("%1 vs %2 = %3").arg(Ms(program.medianMs), Ms(base.medianMs), Ratio(time)),
                     QString("%1 vs %2 = %3").arg(Ms(program.medianCpuMs), Ms(base.medianCpuMs), Ratio(cpu)),
-                    budget, !budgeted || time <= 1.25, !budgeted || cpu <= 1.25});
+                    budget, !budgeted || time <= limit, !budgeted || cpu <= limit});
     rows.push_back({reference + "Peak memory at start-up" + against,
                     QString("%1 vs %2 MiB = %3")
                         .arg(program.medianMaxRssKiB / 1024, 0, 'f', 1)
@@ -261,12 +280,18 @@ int main(int argc, char *argv[])
     if (!WriteBirdFolder(usual.path(), GenerateBirds(120), photo) ||
         !WriteBirdFolder(large.path(), GenerateBirds(11000), photo))
         qFatal("cannot write the bird folders");
-    std::fprintf(stderr, "start-up: %d rounds of four programs ...\n", rounds);
-    const StartupComparison startup = CompareStartups({{here + "/tirilo_bare_window", usual.path()},
-                                                       {here + "/tirilo_widgets_window", usual.path()},
-                                                       {here + "/tirilo_startup", usual.path()},
-                                                       {here + "/tirilo_startup", large.path()}},
-                                                      rounds);
+    // Tirilo's progress store: an empty one for the ordinary runs, and one of 100,000 answers.
+    QTemporaryDir emptyHome, fullHome;
+    std::fprintf(stderr, "start-up: writing a progress store of 100,000 answers ...\n");
+    WriteFullStore(fullHome.path());
+    std::fprintf(stderr, "start-up: %d rounds of five programs ...\n", rounds);
+    const StartupComparison startup =
+        CompareStartups({{here + "/tirilo_bare_window", usual.path(), {}},
+                         {here + "/tirilo_widgets_window", usual.path(), {}},
+                         {here + "/tirilo_startup", usual.path(), emptyHome.path()},
+                         {here + "/tirilo_startup", large.path(), emptyHome.path()},
+                         {here + "/tirilo_startup", usual.path(), fullHome.path()}},
+                        rounds);
     const Baseline bare{startup.figures[0], "bare Qt window"};
     const Baseline widgets{startup.figures[1], "window of the same widgets"};
     StartupRows(rows, "Tirilo with 120 birds", startup.figures[2], bare, true);
@@ -274,6 +299,8 @@ int main(int argc, char *argv[])
     StartupRows(rows, "Tirilo with 11,000 birds", startup.figures[3], bare, true);
     StartupRows(rows, "Tirilo with 11,000 birds", startup.figures[3], widgets, false);
     StartupRows(rows, "the window of the same widgets", widgets.figures, bare, false);
+    StartupRows(rows, "Tirilo with 120 birds and a store of 100,000 answers",
+                startup.figures[4], {startup.figures[2], "Tirilo with 120 birds and an empty store"}, true, 1.05);
 
     const auto catalogue = RunSuite(here + "/tirilo_bench_catalogue", work.filePath("catalogue.json"));
     const auto handlers = RunSuite(here + "/tirilo_bench_window", work.filePath("window.json"));

@@ -32,6 +32,7 @@ Run StartOnce(const StartupProgram &program)
 {
     const QByteArray path = QFile::encodeName(program.path);
     const QByteArray folder = QFile::encodeName(program.folder);
+    const QByteArray dataHome = QFile::encodeName(program.dataHome);
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         throw std::runtime_error("pipe failed");
@@ -41,6 +42,8 @@ Run StartOnce(const StartupProgram &program)
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
+        if (!dataHome.isEmpty())
+            ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
         if (::chdir(folder.constData()) == 0)
             ::execl(path.constData(), path.constData(), static_cast<char *>(nullptr));
         std::_Exit(127);

@@ -9,6 +9,7 @@ struct StartupProgram
 {
     QString path;
     QString folder;
+    QString dataHome; // XDG_DATA_HOME of the run, where Tirilo keeps its progress store; inherited when empty
 };
 
 // Medians over the measured runs of one program.
