@@ -50,6 +50,9 @@ struct SortKey
         for (std::size_t w = 0; w < Words; ++w)
             if (head[w] != other.head[w])
                 return head[w] < other.head[w] ? -1 : 1;
+        // Texts within the head differ, if at all, in length only (a zero byte pads like the end).
+        if (folded.size() <= 8 * Words && other.folded.size() <= 8 * Words)
+            return folded.size() == other.folded.size() ? 0 : folded.size() < other.folded.size() ? -1 : 1;
         return folded.compare(other.folded);
     }
 };
