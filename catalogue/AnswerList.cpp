@@ -3,8 +3,11 @@
 #include "BirdNames.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <numeric>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +33,54 @@ private:
     std::vector<std::size_t> tree;
 };
 
+// One item's lower-cased text for sorting. The texts lie side by side in one buffer, and their first 24
+// bytes (a bird's name is at most 30), big-endian in three integers, settle nearly every comparison without
+// following a pointer: sorting 11,000 names so takes a fraction of the time that comparing strings did.
+struct SortKey
+{
+    static constexpr std::size_t Words = 3;
+    std::array<std::uint64_t, Words>
+        head{};              // the first lower-cased bytes, zero-padded, the first one highest
+    std::string_view folded; // the whole lower-cased text
+
+    // The order of the lower-cased bytes, unsigned. A zero-padded head never contradicts it (a shorter text
+    // pads with the smallest byte), so the whole texts are compared only when the heads are equal.
+    int compare(const SortKey &other) const
+    {
+        for (std::size_t w = 0; w < Words; ++w)
+            if (head[w] != other.head[w])
+                return head[w] < other.head[w] ? -1 : 1;
+        // Texts within the head differ, if at all, in length only (a zero byte pads like the end).
+        if (folded.size() <= 8 * Words && other.folded.size() <= 8 * Words)
+            return folded.size() == other.folded.size() ? 0 : folded.size() < other.folded.size() ? -1 : 1;
+        return folded.compare(other.folded);
+    }
+};
+
+// The keys of items[first..], in item order; buffer holds their texts and must outlive them.
+std::vector<SortKey> SortKeys(const std::vector<std::string> &items, std::size_t first, std::string &buffer)
+{
+    std::size_t bytes = 0;
+    for (std::size_t i = first; i < items.size(); ++i)
+        bytes += items[i].size();
+    buffer.resize(bytes); // sized once, so the views taken below stay valid
+    std::vector<SortKey> keys(items.size() - first);
+    char *out = buffer.data();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string &item = items[first + i];
+        SortKey &key = keys[i];
+        for (std::size_t b = 0; b < item.size(); ++b) {
+            const char c = item[b];
+            out[b] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            if (b < 8 * SortKey::Words)
+                key.head[b / 8] |= std::uint64_t(static_cast<unsigned char>(out[b])) << (56 - 8 * (b % 8));
+        }
+        key.folded = std::string_view(out, item.size());
+        out += item.size();
+    }
+    return keys;
+}
+
 } // namespace
 
 // The exchange sort (for each i, swap item i with every later item j whose key is smaller) puts the keys in
@@ -44,21 +95,22 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
     if (items.size() <= first + 1)
         return;
     const std::size_t n = items.size() - first;
-    std::vector<std::string> keys(n);
-    for (std::size_t i = 0; i < n; ++i)
-        keys[i] = AsciiLower(items[first + i]);
-
+    std::string buffer;
+    const std::vector<SortKey> keys = SortKeys(items, first, buffer);
+    // Positions rather than keys are moved about; equal texts keep their item order.
     std::vector<std::size_t> byKey(n);
     std::iota(byKey.begin(), byKey.end(), 0);
-    std::stable_sort(byKey.begin(), byKey.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::sort(byKey.begin(), byKey.end(), [&keys](std::size_t a, std::size_t b) {
+        const int order = keys[a].compare(keys[b]);
+        return order != 0 ? order < 0 : a < b;
+    });
 
     std::vector<std::string> sorted;
     sorted.reserve(n);
     PositionCounter smaller(n);
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
-        while (end < n && keys[byKey[end]] == keys[byKey[start]])
+        while (end < n && keys[byKey[end]].compare(keys[byKey[start]]) == 0)
             ++end;
         if (end == start + 1) {
             // A name without a twin, the usual case, goes straight to its place.
@@ -67,7 +119,7 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
             start = end;
             continue;
         }
-        // byKey[start..end) holds one class in its original order, thanks to the stable sort.
+        // byKey[start..end) holds one class in its original order.
         std::deque<std::size_t> run;
         for (std::size_t m = start; m < end; ++m) {
             const std::size_t position = byKey[m];

@@ -4,12 +4,20 @@
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
-    if (from.empty())
+    std::size_t hit = from.empty() ? std::string::npos : text.find(from);
+    // Most names hold no occurrence, and the answer list asks for thousands: those cost no copy.
+    if (hit == std::string::npos)
         return text;
+    if (from.size() == to.size()) {
+        // The text behind an occurrence is still the original, so the search goes on there in place.
+        for (; hit != std::string::npos; hit = text.find(from, hit + to.size()))
+            text.replace(hit, from.size(), to);
+        return text;
+    }
     std::string result;
     result.reserve(text.size());
     std::size_t start = 0;
-    for (std::size_t hit; (hit = text.find(from, start)) != std::string::npos; start = hit + from.size()) {
+    for (; hit != std::string::npos; start = hit + from.size(), hit = text.find(from, start)) {
         result.append(text, start, hit - start);
         result.append(to);
     }
@@ -57,8 +65,21 @@ std::string GermanSpelling(std::string name, std::string_view umlautCode)
 
 std::string SimplifiedEnglish(std::string name)
 {
-    for (const char *word : {"common ", "European ", "Eurasian ", "Western ", "Northern "})
-        name = ReplaceFirst(std::move(name), word, "");
+    static constexpr std::string_view Phrases[] = {"common ", "European ", "Eurasian ", "Western ",
+                                                   "Northern "};
+    // Searching for each phrase in turn was most of the cost of an English answer list. When none of them
+    // occurs, none is removed; else they are removed one after the other, as a removal may join a new one.
+    const std::string_view text = name;
+    bool any = false;
+    for (std::size_t p = 0; p < text.size() && !any; ++p) {
+        const char c = text[p];
+        if (c == 'c' || c == 'E' || c == 'W' || c == 'N')
+            for (std::string_view phrase : Phrases)
+                any |= text.substr(p).starts_with(phrase);
+    }
+    if (any)
+        for (std::string_view phrase : Phrases)
+            name = ReplaceFirst(std::move(name), phrase, "");
     return name;
 }
 

@@ -34,6 +34,20 @@ QStringList CaseVariants(const QString &word)
     return variants;
 }
 
+// The words of text between '|', zero bytes included.
+template <std::size_t N> QByteArrayList Words(const char (&text)[N])
+{
+    return QByteArray(text, N - 1).split('|');
+}
+
+QByteArrayList Utf8(const QStringList &words)
+{
+    QByteArrayList bytes;
+    for (const QString &word : words)
+        bytes << word.toUtf8();
+    return bytes;
+}
+
 } // namespace
 
 class TestAnswerOrder : public QObject
@@ -72,32 +86,42 @@ private slots:
     // Random lists drawn from a few spellings, many of which differ only in case, so that ties abound.
     void sameAsExchangeSortOnRandomLists_data()
     {
-        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QByteArrayList>("words");
         QTest::addColumn<int>("longest");
         QTest::addColumn<int>("rounds");
         QTest::newRow("two letters in both cases, short lists")
-            << QStringList{"a", "A", "b", "B"} << 9 << 1500;
+            << QByteArrayList{"a", "A", "b", "B"} << 9 << 1500;
         QTest::newRow("two letters in both cases, long lists")
-            << QStringList{"a", "A", "b", "B"} << 120 << 300;
+            << QByteArrayList{"a", "A", "b", "B"} << 120 << 300;
         QTest::newRow("ten spellings, short lists")
-            << QStringList{"a", "A", "b", "B", "ab", "Ab", "aB", "AB", "ä", "c"} << 9 << 1500;
+            << Utf8({"a", "A", "b", "B", "ab", "Ab", "aB", "AB", "ä", "c"}) << 9 << 1500;
         QTest::newRow("ten spellings, long lists")
-            << QStringList{"a", "A", "b", "B", "ab", "Ab", "aB", "AB", "ä", "c"} << 60 << 1000;
-        QTest::newRow("one word in all 32 casings, long lists") << CaseVariants("meise") << 200 << 200;
+            << Utf8({"a", "A", "b", "B", "ab", "Ab", "aB", "AB", "ä", "c"}) << 60 << 1000;
+        QTest::newRow("one word in all 32 casings, long lists") << Utf8(CaseVariants("meise")) << 200 << 200;
         QTest::newRow("one class and single smaller and larger items")
-            << (CaseVariants("fink") + QStringList{"Amsel", "zeisig"}) << 150 << 300;
+            << Utf8(CaseVariants("fink") + QStringList{"Amsel", "zeisig"}) << 150 << 300;
         QTest::newRow("prefixes, blanks and umlauts in several casings")
-            << QStringList{"Meis",        "meis",  "Meise", "MEISE", "meise ", "Meise, blau",
-                           "meise, Blau", "Ämsel", "ämsel", "Amsel", "amsel",  ""}
+            << Utf8({"Meis", "meis", "Meise", "MEISE", "meise ", "Meise, blau", "meise, Blau", "Ämsel",
+                     "ämsel", "Amsel", "amsel", ""})
             << 80 << 500;
+        // Texts alike in their first 24 bytes and apart only behind them, or exactly 24 bytes long.
+        QTest::newRow("long beginnings in common")
+            << Words("Schwarzstirn-Wuergerfalke|schwarzstirn-wuergerfalke|Schwarzstirn-WuergerfalkE|"
+                     "Schwarzstirn-Wuergerfalken|Schwarzstirn-Wuergerfalk|SCHWARZSTIRN-WUERGERFALK|"
+                     "Schwarzstirn-Wuergerfal|Schwarzstirn-Wuergerfalke, Ost|schwarzstirn-wuergerfalke, ost")
+            << 80 << 500;
+        // Bytes above 127 (in UTF-8 letters and alone), zero bytes, and the characters beside A to Z.
+        QTest::newRow("every kind of byte")
+            << Words("a|A|a\0|A\0b|\xff|\x80\x61|\x7f|Z|z\xc3\xa4|\xc3\x84z|@|[|`|{|\0|\xff\x41") << 80
+            << 500;
     }
     void sameAsExchangeSortOnRandomLists()
     {
-        QFETCH(QStringList, words);
+        QFETCH(QByteArrayList, words);
         QFETCH(int, longest);
         QFETCH(int, rounds);
         std::vector<std::string> pool;
-        for (const QString &word : words)
+        for (const QByteArray &word : words)
             pool.push_back(word.toStdString());
         std::mt19937 random(20261216);
         std::uniform_int_distribution<int> length(1, longest);

@@ -81,6 +81,15 @@ private slots:
         QTest::newRow("English: the other two") << "European Western Gull"
                                                 << ""
                                                 << "" << false << true << "Gull";
+        QTest::newRow("English: Western alone") << "Western Gull"
+                                                << ""
+                                                << "" << false << true << "Gull";
+        QTest::newRow("English: Northern last") << "Wheatear, Northern "
+                                                << ""
+                                                << "" << false << true << "Wheatear, ";
+        QTest::newRow("English: a removal joins the next") << "WestEuropean ern Gull"
+                                                           << ""
+                                                           << "" << false << true << "Gull";
         QTest::newRow("English: first occurrence only") << "European European Tit"
                                                         << ""
                                                         << "" << false << true << "European Tit";
@@ -106,6 +115,49 @@ private slots:
             Catalogue({MakeRecord(name.toStdString(), shortName.toStdString(), "12", umlaut.toStdString())});
         const NameOptions options = german ? German(option) : English(option);
         QCOMPARE(QString::fromStdString(DisplayName(birds, 1, options)), shown);
+    }
+
+    // Occurrences are replaced left to right and the search goes on behind the inserted text, whether the
+    // replacement is as long as what it replaces (done in place) or not.
+    void replaceAll_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("none") << "Amsel"
+                              << "ae"
+                              << "ä"
+                              << "Amsel";
+        QTest::newRow("at both ends") << "aexae"
+                                      << "ae"
+                                      << "ä"
+                                      << "äxä";
+        QTest::newRow("no overlaps") << "ssss s"
+                                     << "ss"
+                                     << "ß"
+                                     << "ßß s";
+        QTest::newRow("same length, inserted text not searched") << "abb"
+                                                                 << "ab"
+                                                                 << "xa"
+                                                                 << "xab";
+        QTest::newRow("longer, inserted text not searched") << "abb"
+                                                            << "ab"
+                                                            << "xya"
+                                                            << "xyab";
+        QTest::newRow("shorter") << "a  b  c"
+                                 << "  "
+                                 << "_"
+                                 << "a_b_c";
+    }
+    void replaceAll()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, replaced);
+        QCOMPARE(QString::fromStdString(ReplaceAll(text.toStdString(), from.toStdString(), to.toStdString())),
+                 replaced);
     }
 
     void shortNamesOnlyAtLevelsOneAndTwo()
