@@ -19,9 +19,15 @@ constexpr int Players = 25; // a class: 4,000 answers each
 
 AnswerRecord Answer(int n)
 {
-    return {1'700'000'000'000 + std::int64_t(n) * 60'000, "Schüler " + std::to_string(n % Players),
-            "Vogel " + std::to_string(n % 400), n % 4 == 0 ? "Vogel 7" : "", "Vogel " + std::to_string(n % 400),
-            n % 4 != 0, char('1' + n % 3), "/home/schule/vögel", RoundKind::Quiz};
+    return {1'700'000'000'000 + std::int64_t(n) * 60'000,
+            "Schüler " + std::to_string(n % Players),
+            "Vogel " + std::to_string(n % 400),
+            n % 4 == 0 ? "Vogel 7" : "",
+            "Vogel " + std::to_string(n % 400),
+            n % 4 != 0,
+            char('1' + n % 3),
+            "/home/schule/vögel",
+            RoundKind::Quiz};
 }
 
 // A folder of this run, removed at its end.
@@ -70,7 +76,8 @@ void RecordAnswer(benchmark::State &state)
         const double startCpu = ThreadCpuMs();
         store.record(Answer(n++));
         cpu.push_back(ThreadCpuMs() - startCpu);
-        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     // Wall-clock and processor time each: other programs on a shared machine lengthen the first, hardly the
     // second.
@@ -88,7 +95,11 @@ void ReadOnePlayer(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(RecordAnswer)->Unit(benchmark::kMillisecond)->Iterations(2000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RecordAnswer)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(ReadOnePlayer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -341,12 +341,13 @@ int main(int argc, char *argv[])
     const Median recording = figure(progress, "RecordAnswer");
     rows.push_back({"Recording one judged answer with its commit, store of 100,000 answers: p99 of 2,000",
                     Ms(recording.p99Wall), Ms(recording.p99Cpu), "< 2 ms",
-                    recording.p99Wall >= 0 && recording.p99Wall < 2, recording.p99Cpu >= 0 && recording.p99Cpu < 2});
+                    recording.p99Wall >= 0 && recording.p99Wall < 2,
+                    recording.p99Cpu >= 0 && recording.p99Cpu < 2});
     rows.push_back({"  (for reference) recording one answer, mean of 2,000", Ms(recording.wall),
                     Ms(recording.cpu), "", true, true});
     const Median reading = figure(progress, "ReadOnePlayer");
-    rows.push_back({"  (for reference) reading one player's 4,000 answers, store of 100,000", Ms(reading.wall),
-                    Ms(reading.cpu), "", true, true});
+    rows.push_back({"  (for reference) reading one player's 4,000 answers, store of 100,000",
+                    Ms(reading.wall), Ms(reading.cpu), "", true, true});
     QString slowestLevel;
     Median level;
     for (const auto &[name, m] : handlers)

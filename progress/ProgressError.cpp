@@ -11,12 +11,13 @@ std::string WhatItIs(ProgressError::Fault fault, const std::string &file, const 
     const std::string because = detail.empty() ? "" : " (" + detail + ")";
     switch (fault) {
     case ProgressError::Fault::NotAStore:
-        return "Die Datei " + file + " ist keine Fortschrittsdatei von Tirilo, sondern etwas anderes" + because +
-               ".";
+        return "Die Datei " + file + " ist keine Fortschrittsdatei von Tirilo, sondern etwas anderes" +
+               because + ".";
     case ProgressError::Fault::Damaged:
         return "Die Fortschrittsdatei " + file + " ist beschädigt" + because + ".";
     case ProgressError::Fault::Newer:
-        return "Die Fortschrittsdatei " + file + " stammt von einer neueren Version von Tirilo" + because + ".";
+        return "Die Fortschrittsdatei " + file + " stammt von einer neueren Version von Tirilo" + because +
+               ".";
     case ProgressError::Fault::Foreign:
         break;
     }
@@ -25,7 +26,8 @@ std::string WhatItIs(ProgressError::Fault fault, const std::string &file, const 
 
 } // namespace
 
-ProgressError ProgressError::Refused(Fault fault, const std::string &path, bool own, const std::string &detail)
+ProgressError ProgressError::Refused(Fault fault, const std::string &path, bool own,
+                                     const std::string &detail)
 {
     const std::string file = "„" + path + "“";
     std::string text = WhatItIs(fault, file, detail);

@@ -17,7 +17,8 @@ public:
     };
 
     // A refused store file at path; own is false for a store that is being read in from elsewhere.
-    static ProgressError Refused(Fault fault, const std::string &path, bool own, const std::string &detail = {});
+    static ProgressError Refused(Fault fault, const std::string &path, bool own,
+                                 const std::string &detail = {});
     // A store that cannot be created or written: why is a German reason ("der Datenträger ist voll").
     static ProgressError NotWritable(const std::string &path, const std::string &why);
     // The German reason for a failure of the system with the errno value code.

@@ -146,9 +146,10 @@ void ProgressStore::record(const AnswerRecord &answer)
     Transaction transaction(*db_);
     SqliteStatement player(*db_, "INSERT OR IGNORE INTO players (name) VALUES (?1)");
     player.bind(1, answer.player).run();
-    SqliteStatement insert(*db_, "INSERT INTO answers (uid, player, utc_millis, bird, named_bird, answer, "
-                                 "is_right, level, data_folder, round) "
-                                 "SELECT ?1, id, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9 FROM players WHERE name = ?10");
+    SqliteStatement insert(*db_,
+                           "INSERT INTO answers (uid, player, utc_millis, bird, named_bird, answer, "
+                           "is_right, level, data_folder, round) "
+                           "SELECT ?1, id, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9 FROM players WHERE name = ?10");
     insert.bind(1, NewAnswerId())
         .bind(2, answer.utcMillis)
         .bind(3, answer.bird)

@@ -8,6 +8,7 @@
 #include "StoreFileCheck.h"
 #include "Transaction.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -24,7 +25,15 @@ bool Known(const SqliteConnection &db, const std::string &player)
 class ScratchFolder
 {
 public:
-    ScratchFolder() : path_(fs::temp_directory_path() / ("tirilo-" + NewAnswerId())) { fs::create_directory(path_); }
+    ScratchFolder()
+    {
+        std::error_code error;
+        path_ = fs::temp_directory_path(error) / ("tirilo-" + NewAnswerId());
+        if (error || !fs::create_directory(path_, error))
+            throw ProgressError(
+                "Tirilo findet keinen Platz für eine Arbeitskopie im Ordner für vorläufige Dateien (" +
+                path_.parent_path().string() + "): " + ProgressError::Reason(error.value()) + ".");
+    }
     ~ScratchFolder()
     {
         std::error_code ignored;
@@ -43,16 +52,21 @@ std::string CheckedCopy(const std::string &otherPath, const ScratchFolder &scrat
 {
     std::error_code error;
     if (!fs::is_regular_file(otherPath, error))
-        throw ProgressError("Die Datei „" + otherPath + "“ lässt sich nicht einlesen: es gibt sie nicht, oder sie "
-                                                        "ist keine gewöhnliche Datei.");
+        throw ProgressError("Die Datei „" + otherPath +
+                            "“ lässt sich nicht einlesen: es gibt sie nicht, "
+                            "oder sie ist keine gewöhnliche Datei.");
     const bool log = HasWriteAheadLog(otherPath);
     const fs::path copy = scratch.path() / "store.sqlite";
     fs::copy_file(otherPath, copy, error);
     if (!error && log)
         fs::copy_file(otherPath + "-wal", copy.string() + "-wal", error);
-    if (error)
+    if (error) {
+        const int code = error.value();
         throw ProgressError("Die Datei „" + otherPath + "“ lässt sich nicht einlesen: " +
-                            ProgressError::Reason(error.value()) + ".");
+                            (code == EACCES || code == EPERM ? "es fehlt das Recht, sie zu lesen"
+                                                             : ProgressError::Reason(code)) +
+                            ".");
+    }
     SqliteConnection check(copy, SqliteConnection::Mode::ReadWrite, otherPath, false);
     if (CheckedSchemaVersion(check, otherPath, false) == 0)
         return {};
@@ -81,8 +95,9 @@ void ProgressStore::renamePlayer(const std::string &from, const std::string &to)
     if (from == to)
         return;
     if (Known(*db_, to))
-        throw ProgressError("Einen Spieler „" + to + "“ gibt es schon. Um beider Fortschritt zu vereinen, führen "
-                                                      "Sie die beiden zusammen.");
+        throw ProgressError("Einen Spieler „" + to +
+                            "“ gibt es schon. Um beider Fortschritt zu vereinen, führen "
+                            "Sie die beiden zusammen.");
     SqliteStatement rename(*db_, "UPDATE players SET name = ?2 WHERE name = ?1");
     rename.bind(1, from).bind(2, to).run();
     transaction.commit();
@@ -106,7 +121,8 @@ void ProgressStore::mergePlayer(const std::string &from, const std::string &into
 void ProgressStore::deletePlayer(const std::string &player)
 {
     Transaction transaction(*db_);
-    SqliteStatement answers(*db_, "DELETE FROM answers WHERE player = (SELECT id FROM players WHERE name = ?1)");
+    SqliteStatement answers(*db_,
+                            "DELETE FROM answers WHERE player = (SELECT id FROM players WHERE name = ?1)");
     answers.bind(1, player).run();
     SqliteStatement forget(*db_, "DELETE FROM players WHERE name = ?1");
     forget.bind(1, player).run();
@@ -127,11 +143,12 @@ ImportResult ProgressStore::importFrom(const std::string &otherPath)
         db_->exec("INSERT OR IGNORE INTO players (name) SELECT name FROM other.players");
         // The answer's key decides: one that is here already, from an earlier import or from this very
         // store copied back, is left out.
-        db_->exec("INSERT OR IGNORE INTO answers (uid, player, utc_millis, bird, named_bird, answer, is_right, "
-                  "level, data_folder, round) "
-                  "SELECT o.uid, p.id, o.utc_millis, o.bird, o.named_bird, o.answer, o.is_right, o.level, "
-                  "o.data_folder, o.round FROM other.answers o JOIN other.players op ON op.id = o.player "
-                  "JOIN main.players p ON p.name = op.name ORDER BY o.utc_millis, o.id");
+        db_->exec(
+            "INSERT OR IGNORE INTO answers (uid, player, utc_millis, bird, named_bird, answer, is_right, "
+            "level, data_folder, round) "
+            "SELECT o.uid, p.id, o.utc_millis, o.bird, o.named_bird, o.answer, o.is_right, o.level, "
+            "o.data_folder, o.round FROM other.answers o JOIN other.players op ON op.id = o.player "
+            "JOIN main.players p ON p.name = op.name ORDER BY o.utc_millis, o.id");
         result.newAnswers = db_->changes();
         transaction.commit();
     } catch (...) {

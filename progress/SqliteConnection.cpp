@@ -90,15 +90,18 @@ void SqliteConnection::fail(int code) const
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-        throw ProgressError::NotWritable(shownPath_, because.empty() ? "die Datei ist schreibgeschützt" : because);
+        throw ProgressError::NotWritable(shownPath_,
+                                         because.empty() ? "die Datei ist schreibgeschützt" : because);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw ProgressError::NotWritable(shownPath_, "ein anderes Programm hält die Datei zu lange gesperrt");
     case SQLITE_IOERR:
-        throw ProgressError::NotWritable(shownPath_, because.empty() ? "ein Lese- oder Schreibfehler" : because);
+        throw ProgressError::NotWritable(shownPath_,
+                                         because.empty() ? "ein Lese- oder Schreibfehler" : because);
     default:
         break;
     }
     const char *message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    throw ProgressError("Fehler beim Zugriff auf die Fortschrittsdatei „" + shownPath_ + "“: " + message + ".");
+    throw ProgressError("Fehler beim Zugriff auf die Fortschrittsdatei „" + shownPath_ + "“: " + message +
+                        ".");
 }

@@ -4,7 +4,8 @@
 
 #include <sqlite3.h>
 
-SqliteStatement::SqliteStatement(const SqliteConnection &connection, const char *sql) : connection_(connection)
+SqliteStatement::SqliteStatement(const SqliteConnection &connection, const char *sql)
+    : connection_(connection)
 {
     const int code = sqlite3_prepare_v2(connection.handle(), sql, -1, &statement_, nullptr);
     if (code != SQLITE_OK)
@@ -18,7 +19,8 @@ SqliteStatement::~SqliteStatement()
 
 SqliteStatement &SqliteStatement::bind(int index, std::string_view text)
 {
-    const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    const int code =
+        sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (code != SQLITE_OK)
         connection_.fail(code);
     return *this;

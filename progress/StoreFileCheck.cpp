@@ -22,12 +22,13 @@ int CheckedSchemaVersion(SqliteConnection &connection, const std::string &shownP
     SqliteStatement version(connection, "PRAGMA user_version");
     version.step();
     const std::int64_t found = version.integer(0);
-    SqliteStatement tables(connection,
-                           "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    SqliteStatement tables(
+        connection, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
     tables.step();
     if (found > CurrentSchemaVersion)
         throw ProgressError::Refused(Fault::Newer, shownPath, own,
-                                     "Version " + std::to_string(found) + "; diese Version von Tirilo kennt bis " +
+                                     "Version " + std::to_string(found) +
+                                         "; diese Version von Tirilo kennt bis " +
                                          std::to_string(CurrentSchemaVersion));
     if (found < 0 || (found == 0 && tables.integer(0) > 0))
         throw ProgressError::Refused(Fault::Foreign, shownPath, own, "sie enthält andere Tabellen");

@@ -7,21 +7,26 @@
 
 AnswerRecord SomeAnswer(const std::string &player, int n)
 {
-    return {1'700'000'000'000 + n * 1000, player, "Vogel " + std::to_string(n), n % 3 == 0 ? "Amsel" : "",
-            n % 3 == 0 ? "Amsel" : "Vogel " + std::to_string(n), n % 3 != 0, '2', "/home/klasse/vögel",
+    return {1'700'000'000'000 + n * 1000,
+            player,
+            "Vogel " + std::to_string(n),
+            n % 3 == 0 ? "Amsel" : "",
+            n % 3 == 0 ? "Amsel" : "Vogel " + std::to_string(n),
+            n % 3 != 0,
+            '2',
+            "/home/klasse/vögel",
             RoundKind::Quiz};
 }
 
 namespace {
 
 // Runs sql on path and hands each row's first column to row.
-template <typename Row>
-QString Run(const QString &path, const QString &sql, Row row)
+template <typename Row> QString Run(const QString &path, const QString &sql, Row row)
 {
     sqlite3 *db = nullptr;
     QString error;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
         error = sqlite3_errmsg(db);
     char *message = nullptr;
     const auto callback = [](void *each, int, char **values, char **) {

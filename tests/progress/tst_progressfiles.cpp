@@ -14,7 +14,13 @@
 namespace {
 
 enum class Make { Jpeg, CutShort, Newer, OtherColumns, OtherDatabase, NewerInLog };
-enum class Place { UnderAFile, ReadOnlyFolder, MissingInReadOnlyFolder, StoreInReadOnlyFolder, ReadOnlyStore };
+enum class Place {
+    UnderAFile,
+    ReadOnlyFolder,
+    MissingInReadOnlyFolder,
+    StoreInReadOnlyFolder,
+    ReadOnlyStore
+};
 
 // A store of a few answers with long names, so that it spans many pages.
 void WriteStore(const QString &path, int answers = 3)
@@ -139,8 +145,8 @@ void ProgressFilesTest::unwritablePlaceIsSaid()
     const QString locked = folder.filePath("gesperrt");
     QString path = locked + "/fortschritt.sqlite";
     QVERIFY(QDir().mkpath(locked));
-    const auto unlock = qScopeGuard([&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner |
-                                                                          QFile::ExeOwner); });
+    const auto unlock = qScopeGuard(
+        [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     switch (place) {
     case Place::UnderAFile:
         QVERIFY(WriteBytes(locked + "/datei", "Text"));
@@ -172,31 +178,36 @@ void ProgressFilesTest::versionOneIsSteppedUp()
     QTemporaryDir folder;
     const QString path = folder.filePath("fortschritt.sqlite");
     // A store as the first version made it, written by hand.
-    QCOMPARE(RunSql(path, "PRAGMA journal_mode = WAL;"
-                          "CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
-                          "CREATE TABLE answers (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, "
-                          "player INTEGER NOT NULL REFERENCES players (id), utc_millis INTEGER NOT NULL, "
-                          "bird TEXT NOT NULL, named_bird TEXT NOT NULL, answer TEXT NOT NULL, "
-                          "is_right INTEGER NOT NULL, level TEXT NOT NULL, data_folder TEXT NOT NULL, "
-                          "round TEXT NOT NULL);"
-                          "INSERT INTO players VALUES (1, 'Anna'), (2, 'Ben');"
-                          "INSERT INTO answers VALUES (1, 'a1', 1, 2000, 'Blaumeise', '', 'Blaumeise', 1, '2', "
-                          "'/daten', 'due'), (2, 'a2', 2, 1500, 'Amsel', 'Star', 'Star', 0, '1', '/daten', "
-                          "'quiz'), (3, 'a3', 1, 1000, 'Amsel', 'Star', 'Star', 0, '1', '/daten', 'missed');"
-                          "PRAGMA user_version = 1;"),
+    QCOMPARE(RunSql(path,
+                    "PRAGMA journal_mode = WAL;"
+                    "CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+                    "CREATE TABLE answers (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, "
+                    "player INTEGER NOT NULL REFERENCES players (id), utc_millis INTEGER NOT NULL, "
+                    "bird TEXT NOT NULL, named_bird TEXT NOT NULL, answer TEXT NOT NULL, "
+                    "is_right INTEGER NOT NULL, level TEXT NOT NULL, data_folder TEXT NOT NULL, "
+                    "round TEXT NOT NULL);"
+                    "INSERT INTO players VALUES (1, 'Anna'), (2, 'Ben');"
+                    "INSERT INTO answers VALUES (1, 'a1', 1, 2000, 'Blaumeise', '', 'Blaumeise', 1, '2', "
+                    "'/daten', 'due'), (2, 'a2', 2, 1500, 'Amsel', 'Star', 'Star', 0, '1', '/daten', "
+                    "'quiz'), (3, 'a3', 1, 1000, 'Amsel', 'Star', 'Star', 0, '1', '/daten', 'missed');"
+                    "PRAGMA user_version = 1;"),
              QString());
     {
         ProgressStore store(path.toStdString());
         QCOMPARE(BirdsOf(store.answersOf("Anna")), (std::vector<std::string>{"Amsel", "Blaumeise"}));
-        const AnswerRecord missed{1500, "Ben", "Amsel", "Star", "Star", false, '1', "/daten", RoundKind::Quiz};
+        const AnswerRecord missed{1500,  "Ben", "Amsel",  "Star",         "Star",
+                                  false, '1',   "/daten", RoundKind::Quiz};
         QCOMPARE(store.answersOf("Ben"), std::vector<AnswerRecord>{missed});
         QCOMPARE(store.answersOf("Anna").front().round, RoundKind::Missed);
         store.record(SomeAnswer("Ben", 9));
     }
-    { ProgressStore again(path.toStdString()); }
+    {
+        ProgressStore again(path.toStdString());
+    }
     QCOMPARE(QueryText(path, "PRAGMA user_version"), "2");
     QCOMPARE(QueryText(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'answers_by_player'"), "1");
-    QCOMPARE(FolderContents(folder.path()).keys(), (QStringList{"fortschritt.sqlite", "fortschritt.sqlite.v1.bak"}));
+    QCOMPARE(FolderContents(folder.path()).keys(),
+             (QStringList{"fortschritt.sqlite", "fortschritt.sqlite.v1.bak"}));
     const QString copy = path + ".v1.bak";
     QCOMPARE(QueryText(copy, "PRAGMA user_version"), "1");
     QCOMPARE(QueryText(copy, "SELECT group_concat(bird || '/' || utc_millis) FROM answers ORDER BY id"),

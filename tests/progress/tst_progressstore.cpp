@@ -28,6 +28,7 @@ private slots:
     void renameMergeDelete();
     void renameOntoAKnownPlayerIsRefused();
     void importCountsNothingTwice();
+    void importReadsAnswersStillInTheLog();
     void importOfABadFileIsRefused_data();
     void importOfABadFileIsRefused();
 };
@@ -85,8 +86,9 @@ void ProgressStoreTest::answersComeInTimeOrder()
     AnswerRecord sameTime = SomeAnswer("Ida", 5);
     sameTime.bird = "Zweite um dieselbe Zeit";
     store.record(sameTime);
-    QCOMPARE(BirdsOf(store.answersOf("Ida")), (std::vector<std::string>{"Vogel 1", "Vogel 2", "Vogel 5",
-                                                                         "Zweite um dieselbe Zeit", "Vogel 9"}));
+    QCOMPARE(
+        BirdsOf(store.answersOf("Ida")),
+        (std::vector<std::string>{"Vogel 1", "Vogel 2", "Vogel 5", "Zweite um dieselbe Zeit", "Vogel 9"}));
     QVERIFY(store.answersOf("Niemand").empty());
 }
 
@@ -129,7 +131,7 @@ void ProgressStoreTest::renameOntoAKnownPlayerIsRefused()
         }
         return QString();
     };
-        const QString taken = refusal("Ali", "Ben"), unknown = refusal("Niemand", "Carl");
+    const QString taken = refusal("Ali", "Ben"), unknown = refusal("Niemand", "Carl");
     QVERIFY2(taken.contains("„Ben“ gibt es schon"), qPrintable(taken));
     QVERIFY2(unknown.contains("„Niemand“ gibt es nicht"), qPrintable(unknown));
     QCOMPARE(store.players(), (std::vector<std::string>{"Ali", "Ben"}));
@@ -161,6 +163,25 @@ void ProgressStoreTest::importCountsNothingTwice()
     QCOMPARE(laptop.importFrom(here).newAnswers, std::int64_t{1});
     QCOMPARE(laptop.importFrom(there).newAnswers, std::int64_t{0});
     QCOMPARE(BirdsOf(laptop.answersOf("Anna")), BirdsOf(store.answersOf("Anna")));
+}
+
+void ProgressStoreTest::importReadsAnswersStillInTheLog()
+{
+    QTemporaryDir here, there;
+    const QString laptop = here.filePath("laptop.sqlite"), copied = there.filePath("kopie.sqlite");
+    ProgressStore(laptop.toStdString()).record(SomeAnswer("Anna", 1));
+    // Copied while the laptop's Tirilo was running: the newest answer is still in the log beside the file.
+    QCOMPARE(CopyWithChangeInLog(laptop,
+                                 "INSERT INTO answers (uid, player, utc_millis, bird, named_bird, answer, "
+                                 "is_right, level, data_folder, round) VALUES ('im-log', 1, 1700000005000, "
+                                 "'Im Log', '', 'Im Log', 1, '1', '', 'quiz')",
+                                 copied),
+             QString());
+    const auto before = FolderContents(there.path());
+    ProgressStore store(here.filePath("fortschritt.sqlite").toStdString());
+    QCOMPARE(store.importFrom(copied.toStdString()).newAnswers, std::int64_t{2});
+    QCOMPARE(BirdsOf(store.answersOf("Anna")), (std::vector<std::string>{"Vogel 1", "Im Log"}));
+    QCOMPARE(FolderContents(there.path()), before);
 }
 
 void ProgressStoreTest::importOfABadFileIsRefused_data()
