@@ -38,7 +38,7 @@ std::uint32_t TickCount()
 
 } // namespace
 
-TfTL::TfTL(QWidget *parent)
+TfTL::TfTL(double zoomFactor, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfTL>()),
       session(pictures, QLocale().decimalPoint().toStdString(),
               QDir::toNativeSeparators(QDir::currentPath()).toStdString())
@@ -51,6 +51,7 @@ TfTL::TfTL(QWidget *parent)
     ui->cobBirds->setModel(answers);
     ApplyFixedLayout(*ui, *this);
     zoom = new WindowZoom(this, ui->imBird);
+    zoom->setZoom(zoomFactor);
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, zoom, &WindowZoom::toggleFullScreen);
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
@@ -278,7 +279,7 @@ void TfTL::draw()
     ui->btStart->setEnabled(view.startEnabled);
     text(ui->stQuiz, &SessionView::quizHeading);
     text(ui->edAnswer, &SessionView::verdict);
-    const QColor verdictColours[] = {QPalette().color(QPalette::Text), Lime, Red};
+    const QColor verdictColours[] = {QPalette().color(QPalette::Text), RightGreen, WrongRed};
     SetTextColour(ui->edAnswer, verdictColours[int(view.verdictColour)]);
     text(ui->edAnswer2, &SessionView::rightName);
     text(ui->edScore1, &SessionView::score1);

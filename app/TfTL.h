@@ -27,7 +27,8 @@ class TfTL : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TfTL(QWidget *parent = nullptr);
+    // zoom: the factor of setZoom, in force before FormCreate, so that a box it shows is drawn at it too.
+    explicit TfTL(double zoom = 1.0, QWidget *parent = nullptr);
     ~TfTL() override;
     // Draws the whole window factor times its designed size, for a projector; F11 toggles full screen.
     void setZoom(double factor);
