@@ -79,6 +79,10 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     }
     table->setPalette(palette);
     table->verticalHeader()->setVisible(false);
+    // The names share what width the window has, so that a large zoom on a narrow screen needs no scrolling
+    // sideways.
+    for (int column : {Name, Answer})
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

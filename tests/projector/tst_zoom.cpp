@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(FontSize(review->findChild<QWidget *>("reviewResult")->font()), 2 * designedFont);
         QCOMPARE(list->iconSize(), QSize(192, 192));
         QCOMPARE(list->rowHeight(0), 208);
-        QCOMPARE(list->columnWidth(2), 400);
+        QCOMPARE(list->columnWidth(1), 208);
         const QPixmap thumbnail = list->item(0, 1)->data(Qt::DecorationRole).value<QPixmap>();
         QCOMPARE(thumbnail.size(), QSize(192, 144)); // the test pictures are 120 × 90
         // Never larger than the screen.
