@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include "ErrorDetails.h"
+#include "ZoomedBox.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ void ShowErrorBox(QWidget *parent, const QString &message, const QString &detail
     box.setDefaultButton(QMessageBox::Ok);
     // Qt's German "Abbrechen" reads as "close this box", but the button ends the program.
     box.button(QMessageBox::Abort)->setText(QStringLiteral("Programm beenden"));
+    ZoomBox(box);
     if (box.exec() == QMessageBox::Abort)
         std::_Exit(EXIT_FAILURE);
 }

@@ -1,5 +1,7 @@
 #include "InformationBox.h"
 
+#include "ZoomedBox.h"
+
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -34,6 +36,7 @@ void ShowInformation(QWidget *parent, const QString &title, const QString &text,
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setInformativeText(informative);
+    ZoomBox(box);
     EarlyKeyGuard guard;
     box.installEventFilter(&guard);
     for (QWidget *child : box.findChildren<QWidget *>())

@@ -39,7 +39,7 @@ std::uint32_t TickCount()
 
 } // namespace
 
-TfTL::TfTL(const QString &dataFolder, const QString &progressFile, QWidget *parent)
+TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFactor, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfTL>()), pictures(dataFolder.toStdString()),
       progress(progressFile.isEmpty() ? DefaultProgressFile() : progressFile.toStdString()),
       session(pictures, QLocale().decimalPoint().toStdString(),
@@ -54,6 +54,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, QWidget *pare
     ui->cobBirds->setModel(answers);
     ApplyFixedLayout(*ui, *this);
     zoom = new WindowZoom(this, ui->imBird);
+    zoom->setZoom(zoomFactor);
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, zoom, &WindowZoom::toggleFullScreen);
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
@@ -309,7 +310,7 @@ void TfTL::draw()
     ui->btStart->setEnabled(view.startEnabled);
     text(ui->stQuiz, &SessionView::quizHeading);
     text(ui->edAnswer, &SessionView::verdict);
-    const QColor verdictColours[] = {QPalette().color(QPalette::Text), Lime, Red};
+    const QColor verdictColours[] = {QPalette().color(QPalette::Text), RightGreen, WrongRed};
     SetTextColour(ui->edAnswer, verdictColours[int(view.verdictColour)]);
     text(ui->edAnswer2, &SessionView::rightName);
     text(ui->edScore1, &SessionView::score1);

@@ -31,14 +31,12 @@ QRect ScaledRect(const QRect &rect, double factor)
                  Scaled(rect.top() + rect.height(), factor) - top);
 }
 
-// A font in pixels stays in pixels, one in points in points.
-QFont ScaledFont(QFont font, double factor)
+QMargins FrameMargins(const QWidget *window)
 {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, Scaled(font.pixelSize(), factor)));
-    else
-        font.setPointSizeF(font.pointSizeF() * factor);
-    return font;
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
 
 } // namespace
@@ -47,6 +45,7 @@ WindowZoom::WindowZoom(QMainWindow *window, QLabel *picture)
     : QObject(window), window(window), centre(window->centralWidget()), pictureLabel(picture),
       designedClient(centre->minimumSize()), designedMenuHeight(window->menuBar()->sizeHint().height())
 {
+    setObjectName("windowZoom");
     for (QWidget *control : centre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         controls.push_back({control, control->geometry(), control->font()});
     menus.push_back({window->menuBar(), window->menuBar()->font()});
@@ -74,12 +73,37 @@ void WindowZoom::toggleFullScreen()
     // Its own mark rather than the window's state, which a platform may report late and, on the way, wrong.
     fullScreen = !fullScreen;
     if (fullScreen) {
+        normalPlace = window->geometry();
+        normalFrame = FrameMargins(window);
         window->showFullScreen();
         fitContent();
     } else {
         window->showNormal();
-        apply(windowed);
+        apply(windowed, normalPlace.topLeft(), normalFrame);
     }
+}
+
+WindowZoom *WindowZoom::of(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto *zoom = widget->findChild<WindowZoom *>(QString(), Qt::FindDirectChildrenOnly))
+            return zoom;
+    return nullptr;
+}
+
+double WindowZoom::factorOf(const QWidget *widget)
+{
+    const WindowZoom *zoom = of(widget);
+    return zoom ? zoom->zoom() : 1.0;
+}
+
+QFont WindowZoom::scaledFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, Scaled(font.pixelSize(), factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
 }
 
 double WindowZoom::fittingZoom(QSize room) const
@@ -102,11 +126,16 @@ void WindowZoom::fitContent()
 
 void WindowZoom::apply(double factor)
 {
+    apply(factor, window->geometry().topLeft(), FrameMargins(window));
+}
+
+void WindowZoom::apply(double factor, QPoint place, QMargins frame)
+{
     current = factor;
     for (const Control &control : controls)
-        control.widget->setFont(ScaledFont(control.font, factor));
+        control.widget->setFont(scaledFont(control.font, factor));
     for (const Font &menu : menus)
-        menu.widget->setFont(ScaledFont(menu.font, factor));
+        menu.widget->setFont(scaledFont(menu.font, factor));
     // In full screen the screen sets the size; a minimum would grow the window before the platform makes it
     // full screen, and the platform would then restore that grown size on leaving.
     centre->setMinimumSize(fullScreen ? QSize() : contentRect().size());
@@ -115,20 +144,26 @@ void WindowZoom::apply(double factor)
     if (!pictureLabel->pixmap().isNull())
         drawPicture();
     if (!fullScreen)
-        fitWindow();
+        fitWindow(place, frame);
+    emit zoomChanged(factor);
 }
 
-void WindowZoom::fitWindow()
+void WindowZoom::fitWindow(QPoint place, QMargins frame)
 {
-    window->resize(contentRect().width(), contentRect().height() + window->menuBar()->sizeHint().height());
-    // The designed place, unless the larger window would reach past the screen's right or bottom edge; then
-    // as far left or up as it needs, so that "Start" stays within reach.
+    const QSize size(contentRect().width(), contentRect().height() + window->menuBar()->sizeHint().height());
+    // The place asked for, unless the larger window would reach past the screen's right or bottom edge; then
+    // as far left or up as it needs, so that "Start" stays within reach, but never with its title bar above
+    // the screen's top.
+    const QRect framed = QRect(place, size).marginsAdded(frame);
     const QRect room = window->screen()->availableGeometry();
-    const auto within = [](int place, int first, int length, int roomLength) {
-        return std::max(first, std::min(place, first + roomLength - length));
+    const auto within = [](int at, int first, int length, int roomLength) {
+        return std::max(first, std::min(at, first + roomLength - length));
     };
-    window->move(within(window->x(), room.left(), window->width(), room.width()),
-                 within(window->y(), room.top(), window->height(), room.height()));
+    const QPoint frameAt(within(framed.left(), room.left(), framed.width(), room.width()),
+                         within(framed.top(), room.top(), framed.height(), room.height()));
+    // The client area's geometry rather than move(): a frame Qt does not know yet would otherwise count as
+    // none, and the title bar would land above the screen.
+    window->setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size));
 }
 
 QRect WindowZoom::contentRect() const

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -19,6 +20,8 @@ class QWidget;
 // the central widget's minimum size and its direct children's places and fonts.
 class WindowZoom : public QObject
 {
+    Q_OBJECT
+
 public:
     // Remembers the designed layout of window's central widget and menus; picture is the label whose picture
     // grows with the window.
@@ -35,6 +38,18 @@ public:
     void toggleFullScreen();
     // The largest factor at which the designed window, with its menu bar, fits into a window of size room.
     double fittingZoom(QSize room) const;
+
+    // The zoom of the window that widget belongs to or was opened from (its own or a parent's), or nullptr:
+    // the program's other windows and boxes are drawn at the main window's factor.
+    static WindowZoom *of(const QWidget *widget);
+    // The factor of of(widget), 1 where there is none.
+    static double factorOf(const QWidget *widget);
+    // A font factor times as large; one in pixels stays in pixels, one in points in points.
+    static QFont scaledFont(QFont font, double factor);
+
+signals:
+    // The window is drawn at a new factor (a new zoom, or full screen on or off).
+    void zoomChanged(double factor);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,11 +68,14 @@ private:
     };
 
     void apply(double factor);
+    // The same, placing the window's client area at place with a frame of these margins around it.
+    void apply(double factor, QPoint place, QMargins frame);
     // In full screen: the largest factor at which the content fits the window, centred.
     void fitContent();
     void placeControls();
-    // Outside full screen: the window as large as its content with its menu bar, and on the screen.
-    void fitWindow();
+    // Outside full screen: the window as large as its content with its menu bar, its frame on the screen,
+    // its client area at place where it can.
+    void fitWindow(QPoint place, QMargins frame);
     void drawPicture();
     void paintBackdrop();
     // The designed client area at the current factor, centred in the central widget in full screen.
@@ -72,6 +90,10 @@ private:
     std::vector<Font> menus;
     QImage picture;
     bool fullScreen = false;
+    // Where the client area and the frame were before full screen, to go back there: the window manager
+    // draws no frame in full screen, so Qt knows neither the old place nor the frame's size until later.
+    QRect normalPlace;
+    QMargins normalFrame;
     double windowed = 1.0;
     double current = 1.0;
 };

@@ -14,8 +14,7 @@ int main(int argc, char *argv[])
         return *status;
     QApplication application(argc, argv);
     SetUpDesktop(application);
-    TfTL window;
-    window.setZoom(request.zoom);
+    TfTL window({}, {}, request.zoom);
     window.show();
     return application.exec();
 }

@@ -1,11 +1,16 @@
 // The window drawn larger for a projector: every control, font, the menu and the picture by the same factor,
-// the picture smooth; F11 fills the screen with the content centred on a dark background, and back.
+// the picture smooth; F11 fills the screen with the content centred on a dark background, and back. Every
+// other window follows: the boxes (the one start-up may show included) and the look back.
+#include "ModalBoxes.h"
 #include "PhotoFixture.h"
 #include "WindowSession.h"
+#include "WindowZoom.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -33,6 +38,51 @@ int MiddleGreys(const QImage &picture)
         for (int x = 0; x < grey.width(); ++x)
             count += grey.pixelColor(x, y).value() > 64 && grey.pixelColor(x, y).value() < 192;
     return count;
+}
+
+double FontSize(const QFont &font)
+{
+    return font.pixelSize() > 0 ? double(font.pixelSize()) : font.pointSizeF();
+}
+
+// The box that which names, as it opens over a window at zoom: the start-up's error box (no data files), the
+// information box that "Start" then shows, help, about, and the box at the end of a quiz.
+ModalBoxes::Seen BoxAt(const QString &which, double zoom)
+{
+    const bool noData = which == "start-up error" || which == "information";
+    const std::unique_ptr<BirdFolder> folder =
+        noData ? std::make_unique<BirdFolder>() : std::make_unique<BirdFolder>(GardenBirds());
+    ModalBoxes boxes;
+    TfTL window(folder->path(), {}, zoom);
+    window.show();
+    TfTLProbe p(window);
+    if (which == "information")
+        p.click("btStart");
+    else if (which == "help")
+        p.choose("mHelpHelp");
+    else if (which == "about")
+        p.choose("mHelpAbout");
+    else if (which == "end of a quiz") {
+        p.choose("mSettingsLevel1");
+        for (int question = 0; question < 2; ++question) {
+            p.click("btStart");
+            p.answer(p.rightAnswer());
+            p.click("btStart");
+        }
+    }
+    if (!boxes.waitFor(which == "information" ? 2 : 1))
+        qFatal("no box for %s", qPrintable(which));
+    return boxes.seen().back();
+}
+
+QTableWidget *OpenLookBack(WindowSession &session)
+{
+    session.p.click("btStart");
+    session.p.answer(session.p.rightAnswer());
+    session.p.click("btStart");
+    session.p.choose("mFileReview");
+    auto *review = session.window.findChild<QDialog *>("reviewWindow");
+    return review ? review->findChild<QTableWidget *>("reviewList") : nullptr;
 }
 
 } // namespace
@@ -87,10 +137,101 @@ private slots:
         QVERIFY2(window.menuBar()->height() > menuHeight,
                  qPrintable(QString::number(window.menuBar()->height())));
         QCOMPARE(window.height(), 632 + window.menuBar()->height());
-        // At its designed place where it fits, moved left or up where the larger window would not.
+        // At its designed place where it fits, moved left or up where the larger window would not, its frame
+        // on the screen.
         const QRect room = window.screen()->availableGeometry();
-        QCOMPARE(window.x(), std::max(room.left(), std::min(263, room.right() + 1 - window.width())));
-        QCOMPARE(window.y(), std::max(room.top(), std::min(152, room.bottom() + 1 - window.height())));
+        const QRect frame = window.frameGeometry();
+        QCOMPARE(frame.x(), std::max(room.left(), std::min(263, room.right() + 1 - frame.width())));
+        QCOMPARE(frame.y(), std::max(room.top(), std::min(152, room.bottom() + 1 - frame.height())));
+    }
+
+    // On a wide screen the height decides, and the menu bar, which grows with the factor, takes its share.
+    void fittingCountsTheMenuBar_data()
+    {
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<bool>("heightDecides");
+        QTest::newRow("wide screen") << QSize(1920, 1080) << true;
+        QTest::newRow("screen on its side") << QSize(1080, 1920) << false;
+    }
+    void fittingCountsTheMenuBar()
+    {
+        QFETCH(QSize, room);
+        QFETCH(bool, heightDecides);
+        WindowSession session;
+        const int menuHeight = session.window.menuBar()->sizeHint().height();
+        QVERIFY(menuHeight > 0);
+        const double byWidth = room.width() / 723.0;
+        const double byHeight = room.height() / double(421 + menuHeight);
+        QCOMPARE(byHeight < byWidth, heightDecides);
+        auto *zoom = session.window.findChild<WindowZoom *>("windowZoom");
+        QVERIFY(zoom);
+        QCOMPARE(zoom->fittingZoom(room), std::min(byWidth, byHeight));
+    }
+
+    // Each box comes at the window's factor: its texts, buttons and icon twice as large at zoom 2.
+    void boxesFollowTheZoom_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char *which : {"start-up error", "information", "help", "about", "end of a quiz"})
+            QTest::newRow(which) << QString(which);
+    }
+    void boxesFollowTheZoom()
+    {
+        QFETCH(QString, which);
+        const ModalBoxes::Seen designed = BoxAt(which, 1);
+        const ModalBoxes::Seen zoomed = BoxAt(which, 2);
+        QCOMPARE(zoomed.title, designed.title);
+        QCOMPARE(FontSize(zoomed.font), 2 * FontSize(designed.font));
+        QVERIFY(!designed.iconSize.isEmpty());
+        QCOMPARE(zoomed.iconSize, designed.iconSize * 2);
+        // A button's text twice as high, its margins a little higher.
+        QVERIFY2(zoomed.buttonHeight >= designed.buttonHeight * 1.5,
+                 qPrintable(QStringLiteral("%1 %2").arg(zoomed.buttonHeight).arg(designed.buttonHeight)));
+        QVERIFY2(zoomed.size.width() > designed.size.width() * 1.3 &&
+                     zoomed.size.height() > designed.size.height() * 1.5,
+                 qPrintable(QStringLiteral("%1×%2 %3×%4")
+                                .arg(zoomed.size.width())
+                                .arg(zoomed.size.height())
+                                .arg(designed.size.width())
+                                .arg(designed.size.height())));
+    }
+
+    // The look back comes at the window's factor, and follows a new one while it is open.
+    void lookBackFollowsTheZoom_data()
+    {
+        QTest::addColumn<bool>("zoomFirst");
+        QTest::newRow("opened at zoom 2") << true;
+        QTest::newRow("zoomed while open") << false;
+    }
+    void lookBackFollowsTheZoom()
+    {
+        QFETCH(bool, zoomFirst);
+        WindowSession session;
+        if (zoomFirst)
+            session.window.setZoom(2);
+        QTableWidget *list = OpenLookBack(session);
+        QVERIFY(list);
+        QDialog *review = qobject_cast<QDialog *>(list->window());
+        const double designedFont = FontSize(session.window.font());
+        if (!zoomFirst) {
+            QCOMPARE(list->iconSize(), QSize(96, 96));
+            QCOMPARE(list->rowHeight(0), 104);
+            session.window.setZoom(2);
+        }
+        QCOMPARE(FontSize(list->font()), 2 * designedFont);
+        QCOMPARE(FontSize(review->findChild<QWidget *>("reviewResult")->font()), 2 * designedFont);
+        QCOMPARE(list->iconSize(), QSize(192, 192));
+        QCOMPARE(list->rowHeight(0), 208);
+        QCOMPARE(list->columnWidth(1), 208);
+        const QPixmap thumbnail = list->item(0, 1)->data(Qt::DecorationRole).value<QPixmap>();
+        QCOMPARE(thumbnail.size(), QSize(192, 144)); // the test pictures are 120 × 90
+        // Never larger than the screen.
+        const QSize screen = review->screen()->availableGeometry().size();
+        QVERIFY(review->width() <= screen.width() && review->height() <= screen.height());
+
+        session.window.setZoom(1);
+        QCOMPARE(list->iconSize(), QSize(96, 96));
+        QCOMPARE(FontSize(list->font()), designedFont);
     }
 
     void pictureEnlargedSmoothly()

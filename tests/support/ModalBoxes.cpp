@@ -25,7 +25,9 @@ void ModalBoxes::closeOpenBox()
     QStringList captions;
     for (QAbstractButton *each : box->buttons())
         captions << each->text();
-    boxes.push_back({box->windowTitle(), box->text(), box->informativeText(), captions});
+    boxes.push_back({box->windowTitle(), box->text(), box->informativeText(), captions, box->font(),
+                     box->size(), box->iconPixmap().deviceIndependentSize().toSize(),
+                     box->buttons().value(0) ? box->buttons().value(0)->height() : 0});
     if (key != Qt::Key_unknown) {
         QWidget *focus = box->focusWidget();
         QTest::keyClick(focus ? focus : box, key);

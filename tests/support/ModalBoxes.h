@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QMessageBox>
+#include <QSize>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,10 @@ public:
         QString text;
         QString informativeText;
         QStringList buttons; // their captions, in the box's order
+        QFont font;          // the box's, which its texts and buttons take
+        QSize size;
+        QSize iconSize;      // the picture beside the text
+        int buttonHeight = 0;
     };
 
     explicit ModalBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok);

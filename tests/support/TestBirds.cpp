@@ -129,6 +129,14 @@ QString BirdFolder::picturePath(const std::string &germanName)
     return QString::fromStdString("./pics/" + ReplaceAll(Trim(germanName), " ", "_") + ".jpg");
 }
 
+std::vector<TestBird> TwelveLevel2Birds()
+{
+    std::vector<TestBird> birds;
+    for (char letter = 'A'; letter < 'A' + 12; ++letter)
+        birds.push_back({std::string("Vogel") + letter, "", std::string("Bird ") + letter, "", "2", ""});
+    return birds;
+}
+
 std::vector<TestBird> GardenBirds()
 {
     return {

@@ -65,5 +65,8 @@ private:
     QString previous;
 };
 
+// Twelve birds of level 2, "VogelA" ("Bird A") to "VogelL": a level long enough for a shorter round.
+std::vector<TestBird> TwelveLevel2Birds();
+
 // The birds most window tests use: level 2 holds four of them, level 1 two, levels 3 and 4 three, "X" one.
 std::vector<TestBird> GardenBirds();

@@ -29,6 +29,14 @@ QString TfTLProbe::rightAnswer() const
     return QString::fromStdString(w.session.displayName(w.session.quiz().currentBird));
 }
 
+QString TfTLProbe::otherName() const
+{
+    for (const QString &item : items().mid(1))
+        if (item != rightAnswer())
+            return item;
+    return {};
+}
+
 std::string TfTLProbe::language() const
 {
     switch (w.session.settings().language) {

@@ -39,6 +39,8 @@ struct TfTLProbe
     bool player1sTurn() const;
     // The name the list shows for the bird of the current question.
     QString rightAnswer() const;
+    // A bird's name of the list other than the right one: a wrong answer that names a bird.
+    QString otherName() const;
     // Picks the item with this text in the answer list, as a user would.
     void answer(const QString &text) const;
 

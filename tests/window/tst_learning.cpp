@@ -13,15 +13,6 @@
 
 namespace {
 
-// Any name of the list other than the right one and the no-answer item.
-QString OtherName(const TfTLProbe &p)
-{
-    for (const QString &item : p.items().mid(1))
-        if (item != p.rightAnswer())
-            return item;
-    return {};
-}
-
 // Plays a quiz to its end: the answers are right but where wrong[i] says otherwise for the i-th question
 // answered; a question whose picture fails is asked again. Returns the names asked, in order.
 QStringList PlayQuiz(TfTLProbe &p, ModalBoxes &boxes, const std::vector<bool> &wrong = {})
@@ -33,21 +24,13 @@ QStringList PlayQuiz(TfTLProbe &p, ModalBoxes &boxes, const std::vector<bool> &w
             const bool answerWrong =
                 std::size_t(asked.size()) < wrong.size() && wrong[std::size_t(asked.size())];
             asked << p.rightAnswer();
-            p.answer(answerWrong ? OtherName(p) : p.rightAnswer());
+            p.answer(answerWrong ? p.otherName() : p.rightAnswer());
         }
         p.click("btStart");
         if (boxes.seen().size() > boxesBefore && boxes.seen().back().title == "Ende dieses Quizes")
             break;
     }
     return asked;
-}
-
-std::vector<TestBird> TwelveBirds()
-{
-    std::vector<TestBird> birds;
-    for (char letter = 'A'; letter < 'A' + 12; ++letter)
-        birds.push_back({std::string("Vogel") + letter, "", std::string("Bird ") + letter, "", "2", ""});
-    return birds;
 }
 
 QTableWidget *ReviewList(TfTL &window)
@@ -174,7 +157,7 @@ private slots:
 
     void shorterRound()
     {
-        WindowSession session(TwelveBirds());
+        WindowSession session(TwelveLevel2Birds());
         TfTLProbe &p = session.p;
         ModalBoxes boxes;
         QVERIFY(p.action("mSettingsQuestionsAll")->isChecked());

@@ -127,7 +127,7 @@ private slots:
         p.answer(first);
         p.click("btStart");
         QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
-        QCOMPARE(TextColour(p.edit("edAnswer")), Lime);
+        QCOMPARE(TextColour(p.edit("edAnswer")), RightGreen);
         QCOMPARE(p.edit("edAnswer2")->text(), QString());
 
         // Choosing nothing new keeps the last answer, now judged against another bird.
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(p.list()->currentText(), first);
         p.click("btStart");
         QCOMPARE(p.edit("edAnswer")->text(), QString("Diese Antwort ist falsch!"));
-        QCOMPARE(TextColour(p.edit("edAnswer")), Red);
+        QCOMPARE(TextColour(p.edit("edAnswer")), WrongRed);
         QCOMPARE(p.edit("edAnswer2")->text(), "Richtig: " + RightAnswer(p, ShortNames));
         QCOMPARE(p.edit("edAnswer2")->toolTip(), p.edit("edAnswer2")->text()); // whole, however long
         QCOMPARE(p.edit("edScore1")->text(), QString("50 %"));

@@ -1,0 +1,187 @@
+// Full screen and back under a real window manager: the window returns to where it was, frame and title bar
+// on the screen. The offscreen platform draws no frames, so this test starts an X server of its own (Xvfb)
+// with openbox, and runs the window in a child run of itself on that display.
+#include "WindowSession.h"
+#include "WindowZoom.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+// Set in a child run: the zoom the window starts with.
+constexpr char ChildZoom[] = "TIRILO_TEST_FRAME_ZOOM";
+
+QString Text(const QRect &rect)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QRect Rect(const QString &text)
+{
+    const QStringList numbers = text.split(' ');
+    return numbers.size() == 4 ? QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(),
+                                       numbers[3].toInt())
+                               : QRect();
+}
+
+// A child run: the window at zoom on the window manager's display, full screen on and off; writes the
+// frame's place before and after and the screen's, a line each.
+int FullScreenTwice(double zoom)
+{
+    BirdFolder folder(GardenBirds());
+    TfTL window(folder.path(), {}, zoom);
+    window.show();
+    // The frame as the platform reports it now: QWidget keeps the first answer, which may come before the
+    // window manager has framed the window.
+    const auto frame = [&] { return window.windowHandle()->frameGeometry(); };
+    const auto framed = [&] { return frame().top() < window.geometry().top(); };
+    // A window mapped while openbox still starts up may stay unmanaged; shown again, it is managed.
+    for (int attempt = 0; attempt < 5 && !QTest::qWaitFor(framed, 10000); ++attempt) {
+        window.hide();
+        window.show();
+    }
+    if (!framed()) {
+        std::fprintf(stderr, "the window manager put no frame around the window\n");
+        return 1;
+    }
+    const QRect before = frame();
+    const QRect screen = window.screen()->geometry();
+    auto *zoomer = window.findChild<WindowZoom *>("windowZoom");
+    zoomer->toggleFullScreen();
+    if (!QTest::qWaitFor([&] { return window.geometry() == screen; }, 20000)) {
+        std::fprintf(stderr, "the window did not fill the screen\n");
+        return 1;
+    }
+    zoomer->toggleFullScreen();
+    // The window manager answers in steps; the place it settles at counts.
+    (void)QTest::qWaitFor([&] { return frame() == before; }, 5000);
+    QTest::qWait(500);
+    std::printf("%s\n%s\n%s\n", qPrintable(Text(before)), qPrintable(Text(frame())),
+                qPrintable(Text(screen)));
+    return 0;
+}
+
+// An X server and openbox on it, for as long as this lives; their home is a temporary folder.
+class FramedDisplay
+{
+public:
+    FramedDisplay()
+    {
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        QDir(home.path()).mkdir("runtime");
+        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        environment.remove("XAUTHORITY");
+        // The server picks a free display number and writes it to its standard output.
+        server.setProcessEnvironment(environment);
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+        QString number;
+        while (server.waitForReadyRead(30000)) {
+            number += QString::fromLatin1(server.readAllStandardOutput());
+            if (number.contains('\n'))
+                break;
+        }
+        if (!number.trimmed().isEmpty()) {
+            display = ':' + number.trimmed();
+            environment.insert("DISPLAY", display);
+            manager.setProcessEnvironment(environment);
+            manager.start("openbox", {});
+            managing = manager.waitForStarted() && QTest::qWaitFor([this] { return managerReady(); }, 60000);
+        }
+    }
+    ~FramedDisplay()
+    {
+        for (QProcess *process : {&manager, &server}) {
+            process->terminate();
+            if (!process->waitForFinished(10000))
+                process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    // openbox announces itself on the root window once it manages windows; one mapped before would be
+    // adopted later, and Qt might not learn of its frame.
+    bool managerReady() const
+    {
+        QProcess query;
+        query.setProcessEnvironment(environment);
+        query.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        return query.waitForFinished(10000) && query.readAllStandardOutput().contains("window id");
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString display; // empty when the server did not start
+    bool managing = false;
+    QProcess server;
+    QProcess manager;
+};
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *program : {"Xvfb", "openbox", "xprop"})
+            QVERIFY2(!QStandardPaths::findExecutable(program).isEmpty(),
+                     qPrintable(QStringLiteral("%1 is missing: scripts/install-deps.sh installs it").arg(program)));
+    }
+
+    void backWhereItWas_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("designed size") << 1.0;
+        QTest::newRow("zoom 1.5") << 1.5;
+    }
+    void backWhereItWas()
+    {
+        QFETCH(double, zoom);
+        FramedDisplay display;
+        QVERIFY2(!display.display.isEmpty(), "Xvfb gave no display");
+        QVERIFY2(display.managing, "openbox did not start");
+        QProcess child;
+        QProcessEnvironment environment = display.environment;
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert(ChildZoom, QString::number(zoom));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(120000));
+        const QString errors = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(child.exitCode() == 0, qPrintable(errors));
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
+        QVERIFY2(lines.size() >= 3, qPrintable(errors));
+        const QRect before = Rect(lines[0]);
+        const QRect after = Rect(lines[1]);
+        const QRect screen = Rect(lines[2]);
+        QVERIFY2(before.isValid() && screen.contains(before), qPrintable(lines[0]));
+        QCOMPARE(after, before);
+        QVERIFY(screen.contains(after));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(ChildZoom))
+        return FullScreenTwice(qEnvironmentVariable(ChildZoom).toDouble());
+    TestFrame test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_frame.moc"
