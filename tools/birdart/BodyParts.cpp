@@ -72,10 +72,10 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     painter.setClipPath(shape.tail);
     if (marks.has("train"))
         PaintEyeSpots(painter, shape);
-    if (marks.has("tailside"))
-        painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), 5));
+    const double width = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length();
+    if (marks.has("tailside")) // the outer feathers, a quarter of the tail's width each side
+        painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), std::max(5.0, width * 0.5)));
     if (marks.has("tailcorners")) { // the tips of the outer feathers, as a mistle thrush's white corners
-        const double width = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length();
         for (int end : {1, 3}) {
             QPainterPath corner;
             corner.addEllipse(shape.tailEdges.elementAt(end), width * 0.5, width * 0.5);
@@ -151,7 +151,7 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (!shape.farWing.isEmpty() && marks.has("rump")) { // the wings lifted in flight bare the rump above
         const double l = body.width() / 2, h = body.height() / 2;
         QPainterPath rump;
-        rump.addEllipse(QPointF(-l * 0.64, -h * 0.6), l * 0.3, h * 0.36);
+        rump.addEllipse(QPointF(-l * 0.6, -h * 0.5), l * 0.36, h * 0.48);
         painter.fillPath(shape.bodyFrame.map(rump), colours.rump);
     }
     ShadeVolume(painter, shape.body);

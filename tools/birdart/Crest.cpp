@@ -75,9 +75,9 @@ std::vector<QPainterPath> CrestFeathers(const BirdShape &s, CrestShape crest)
         break;
     case CrestShape::Round: // a quetzal's: a rounded helmet from the bill's base, hiding half of it, to the
                             // nape
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 13; ++i)
             feathers.push_back(
-                Feather(OnHead(s, 10 + 16 * i, 0.55), OnHead(s, 2 + 17 * i, 1.3 - 0.02 * i), r * 0.55));
+                Feather(OnHead(s, 10 + 11 * i, 0.5), OnHead(s, 4 + 11.5 * i, 1.22 - 0.01 * i), r * 0.75));
         break;
     }
     return feathers;

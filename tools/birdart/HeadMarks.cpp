@@ -63,11 +63,11 @@ void PaintTippets(QPainter &painter, const BirdShape &s, const BirdMarks &marks)
         return;
     // A grebe's frill: from behind the white face round to the throat, framing it, its rim dark.
     const double r = s.headRadius;
-    const QPainterPath face = Ellipse(s.eye + QPointF(r * 0.3, r * 0.25), r * 0.78, r * 0.66);
-    const QPointF centre = s.headCentre + QPointF(-r * 0.35, r * 0.55);
-    const QPainterPath frill = Ellipse(centre, r * 1.15, r * 0.9).subtracted(face);
+    const QPainterPath face = Ellipse(s.eye + QPointF(r * 0.25, r * 0.3), r * 0.72, r * 0.62);
+    const QPointF centre = s.headCentre + QPointF(-r * 0.3, r * 0.5);
+    const QPainterPath frill = Ellipse(centre, r * 0.95, r * 0.75).subtracted(face);
     const QPainterPath inner =
-        Ellipse(centre + QPointF(r * 0.08, -r * 0.05), r * 0.92, r * 0.7).subtracted(face);
+        Ellipse(centre + QPointF(r * 0.06, -r * 0.04), r * 0.78, r * 0.6).subtracted(face);
     painter.fillPath(frill, marks.colour("crest", QColor("#151515")));
     painter.fillPath(inner, marks.colour("tippets", {}));
 }
