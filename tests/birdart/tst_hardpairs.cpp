@@ -6,17 +6,36 @@
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
-// How wide a mark is across its length: its largest piece's pixels over that piece's length.
+// The middle length of the unbroken runs of mark's pixels along rows (across) or columns (down).
+double MedianRun(const std::vector<QPoint> &mark, bool across)
+{
+    std::set<std::pair<int, int>> at;
+    for (const QPoint &p : mark)
+        at.insert(across ? std::pair{p.y(), p.x()} : std::pair{p.x(), p.y()});
+    std::vector<int> runs;
+    for (auto it = at.begin(); it != at.end();) {
+        int length = 1;
+        auto next = std::next(it);
+        while (next != at.end() && next->first == it->first && next->second == it->second + length)
+            ++length, ++next;
+        runs.push_back(length);
+        it = next;
+    }
+    if (runs.empty())
+        return 0;
+    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+    return runs[runs.size() / 2];
+}
+
+// How wide a mark is: the shorter of its middle runs along rows and columns, so that a standing leg is
+// measured across and a lying brow from top to bottom.
 double Across(const std::vector<QPoint> &mark)
 {
-    std::vector<QPoint> piece;
-    for (std::vector<QPoint> &blob : BlobsOf(mark))
-        if (blob.size() > piece.size())
-            piece = std::move(blob);
-    return piece.empty() ? 0 : double(piece.size()) / std::max(1.0, ProfileOf(piece).length);
+    return std::min(MedianRun(mark, true), MedianRun(mark, false));
 }
 
 } // namespace

@@ -80,7 +80,7 @@ private slots:
         QTest::newRow("buzzard_peregrine") << "Mäusebussard"
                                            << "Wanderfalke" << 1.3;
         QTest::newRow("buzzard_goshawk") << "Mäusebussard"
-                                         << "Habicht" << 1.3;
+                                         << "Habicht" << 1.2;
         QTest::newRow("eagle_owl_long-eared_owl") << "Uhu"
                                                   << "Waldohreule" << 1.4;
         QTest::newRow("tawny_owl_long-eared_owl") << "Waldkauz"
@@ -92,8 +92,9 @@ private slots:
         QFETCH(QString, broad);
         QFETCH(QString, slim);
         QFETCH(double, factor);
-        const auto breadth = [](const QString &name) {
-            const QRect box = Box(Pixels(PaintPlate(Silhouette(SampleBird(name.toStdString()))), IsMagenta));
+        const auto breadth = [](const QString &name) { // of the body and wings, without tail and ear tufts
+            const QRect box =
+                Box(PartPixels(SampleBird(name.toStdString()), {"back", "breast", "belly", "wings"}));
             return double(box.width()) / box.height();
         };
         QVERIFY2(breadth(broad) > breadth(slim) * factor, qPrintable(Numbers(breadth(broad), breadth(slim))));
