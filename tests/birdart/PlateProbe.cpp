@@ -117,24 +117,29 @@ double Profile::widthAt(double share) const
     return high < low ? 0 : high - low + 1;
 }
 
-int Blobs(const std::vector<QPoint> &points)
+std::vector<std::vector<QPoint>> BlobsOf(const std::vector<QPoint> &points)
 {
-    const auto key = [](QPoint p) { return std::pair{p.x(), p.y()}; };
     std::set<std::pair<int, int>> left;
     for (const QPoint &p : points)
-        left.insert(key(p));
-    int blobs = 0;
+        left.insert({p.x(), p.y()});
+    std::vector<std::vector<QPoint>> blobs;
     while (!left.empty()) {
-        ++blobs;
+        std::vector<QPoint> &blob = blobs.emplace_back();
         std::vector<std::pair<int, int>> stack{*left.begin()};
         left.erase(left.begin());
         while (!stack.empty()) {
             const auto [x, y] = stack.back();
             stack.pop_back();
+            blob.emplace_back(x, y);
             for (const auto &next : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
                 if (left.erase(next))
                     stack.push_back(next);
         }
     }
     return blobs;
+}
+
+int Blobs(const std::vector<QPoint> &points)
+{
+    return int(BlobsOf(points).size());
 }

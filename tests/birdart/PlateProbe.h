@@ -45,5 +45,7 @@ struct Profile
 Profile ProfileOf(const std::vector<QPoint> &points);
 // The direction of the long axis of points in degrees, 0 to the right and growing clockwise (down).
 double AxisAngle(const std::vector<QPoint> &points);
-// The number of separate blobs that points make, touching pixels counted as one.
+// The separate blobs that points make, touching pixels counted as one.
+std::vector<std::vector<QPoint>> BlobsOf(const std::vector<QPoint> &points);
+// The number of separate blobs that points make.
 int Blobs(const std::vector<QPoint> &points);

@@ -6,6 +6,7 @@
 #include "PictureSet.h"
 #include "Plate.h"
 #include "PlateProbe.h"
+#include "SizeLegend.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -142,47 +143,63 @@ private slots:
         }
     }
 
-    // The look-alikes a learner tells apart by size first: the longer bird covers more of its picture.
-    void largerBirdCoversMorePixels_data()
+    // Every bird fills its frame as on a field guide's plate, whatever its size: its longest extent
+    // covers 70 to 85 percent of the picture, and nothing of it is cut off at the edges.
+    void everyBirdFillsTheFrame()
     {
-        QTest::addColumn<QString>("smaller");
-        QTest::addColumn<QString>("larger");
-        QTest::newRow("crow_raven") << "Rabenkrähe"
-                                    << "Kolkrabe";
-        QTest::newRow("long-eared_owl_eagle_owl") << "Waldohreule"
-                                                  << "Uhu";
-        QTest::newRow("sparrowhawk_goshawk") << "Sperber"
-                                             << "Habicht";
-        QTest::newRow("peregrine_goshawk") << "Wanderfalke"
-                                           << "Habicht";
-        QTest::newRow("song_mistle_thrush") << "Singdrossel"
-                                            << "Misteldrossel";
-        QTest::newRow("flycatcher_song_thrush") << "Grauschnäpper"
-                                                << "Singdrossel";
-        QTest::newRow("reed_warbler_nightingale") << "Teichrohrsänger"
-                                                  << "Nachtigall";
-        QTest::newRow("wren_blackbird") << "Zaunkönig"
-                                        << "Amsel";
+        QStringList wrong;
+        for (const BirdMarks &bird : ReadMarksFile(DataDir + "/birds.marks")) {
+            QRect box;
+            for (const QPoint &p : Pixels(PaintPlate(Silhouette(bird)), IsMagenta))
+                box |= QRect(p, QSize(1, 1));
+            const int longest = std::max(box.width(), box.height());
+            if (longest < 280 || longest > 340 || box.left() <= 0 || box.top() <= 0 || box.right() >= 399 ||
+                box.bottom() >= 399)
+                wrong << QString("%1 (%2 x %3 at %4, %5)")
+                             .arg(QString::fromStdString(bird.name))
+                             .arg(box.width())
+                             .arg(box.height())
+                             .arg(box.left())
+                             .arg(box.top());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     }
 
-    void largerBirdCoversMorePixels()
+    // The size is told beside the bird by the everyday bird nearest in length, in grey in the bottom right
+    // corner: the larger yardstick is drawn the larger.
+    void legendComparesWithTheNearestEverydayBird_data()
     {
-        QFETCH(QString, smaller);
-        QFETCH(QString, larger);
-        const BirdMarks small = SampleBird(smaller.toStdString()), large = SampleBird(larger.toStdString());
-        QVERIFY(small.length < large.length);
-        const int smallPixels = Count(PaintPlate(Silhouette(small)), IsMagenta);
-        const int largePixels = Count(PaintPlate(Silhouette(large)), IsMagenta);
-        QVERIFY2(smallPixels > 500 && largePixels > smallPixels * 1.15,
-                 qPrintable(QString("%1 against %2 pixels").arg(smallPixels).arg(largePixels)));
+        QTest::addColumn<double>("cm");
+        QTest::addColumn<int>("yardstick");
+        QTest::newRow("wren") << 9.5 << int(Yardstick::Sparrow);
+        QTest::newRow("just_below_blackbird") << 19.0 << int(Yardstick::Sparrow);
+        QTest::newRow("starling") << 21.0 << int(Yardstick::Blackbird);
+        QTest::newRow("jay") << 34.0 << int(Yardstick::Pigeon);
+        QTest::newRow("raven") << 64.0 << int(Yardstick::Crow);
+        QTest::newRow("just_above_raven") << 65.0 << int(Yardstick::Goose);
+        QTest::newRow("stork") << 102.0 << int(Yardstick::Goose);
     }
 
-    void theSameBirdLongerIsDrawnLarger()
+    void legendComparesWithTheNearestEverydayBird()
     {
-        const QString entry = "  length=%1 plan=thrush setting=ground";
-        const int small = Count(PaintPlate(Silhouette(OneBird(entry.arg(12).toStdString()))), IsMagenta);
-        const int large = Count(PaintPlate(Silhouette(OneBird(entry.arg(40).toStdString()))), IsMagenta);
-        QVERIFY2(large > small * 2, qPrintable(QString("%1 against %2 pixels").arg(small).arg(large)));
+        QFETCH(double, cm);
+        QFETCH(int, yardstick);
+        QCOMPARE(int(YardstickFor(cm)), yardstick);
+    }
+
+    void legendYardstickGrowsWithTheBird()
+    {
+        const auto grey = [](double cm) {
+            const QString entry = "  length=%1 plan=thrush setting=sky posture=flight";
+            const QImage picture = PaintPlate(OneBird(entry.arg(cm).toStdString()));
+            int count = 0;
+            for (int y = 300; y < 400; ++y)
+                for (int x = 280; x < 400; ++x)
+                    count += picture.pixel(x, y) == qRgb(128, 128, 128);
+            return count;
+        };
+        QVERIFY2(grey(12) > 60, qPrintable(QString::number(grey(12))));
+        QVERIFY2(grey(40) > grey(12) * 2, qPrintable(QString("%1 %2").arg(grey(40)).arg(grey(12))));
     }
 
     // Streaks run along the body, bars across it: on an upright bird streaks stand and bars lie.

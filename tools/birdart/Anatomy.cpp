@@ -1,4 +1,5 @@
 #include "Anatomy.h"
+#include "RaptorAnatomy.h"
 #include "WaterbirdAnatomy.h"
 
 namespace {
@@ -83,14 +84,6 @@ Anatomy Raptor()
     return a;
 }
 
-Anatomy Falcon()
-{
-    Anatomy a = Raptor();
-    a.bodyLength = 120, a.bodyHeight = 68, a.headRadius = 25, a.billLength = 18, a.billDepth = 15;
-    a.tailLength = 82, a.wingLength = 130;
-    return a;
-}
-
 Anatomy Owl()
 {
     Anatomy a = Raptor();
@@ -150,7 +143,8 @@ Anatomy Kiwi()
 {
     Anatomy a;
     a.bodyLength = 140, a.bodyHeight = 110, a.tilt = 0, a.headRadius = 24, a.billLength = 74, a.billDepth = 8;
-    a.billDroop = 24, a.tailLength = 4, a.wingLength = 40, a.legLength = 30, a.legWidth = 8;
+    a.billDroop = 24, a.tailLength = 4, a.wingLength = 40, a.legLength = 30, a.legWidth = 8,
+    a.hiddenWing = true;
     return a;
 }
 
@@ -159,6 +153,7 @@ Anatomy Kiwi()
 Anatomy AnatomyOf(BodyPlan plan)
 {
     using namespace waterbirds;
+    using namespace raptors;
     switch (plan) {
     case BodyPlan::Songbird:
         return Songbird();
@@ -196,6 +191,16 @@ Anatomy AnatomyOf(BodyPlan plan)
         return Raptor();
     case BodyPlan::Falcon:
         return Falcon();
+    case BodyPlan::Buzzard:
+        return Buzzard();
+    case BodyPlan::Hawk:
+        return Hawk();
+    case BodyPlan::Kite:
+        return Kite();
+    case BodyPlan::Eagle:
+        return Eagle();
+    case BodyPlan::Vulture:
+        return Vulture();
     case BodyPlan::Owl:
         return Owl();
     case BodyPlan::Gull:

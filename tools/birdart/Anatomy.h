@@ -17,8 +17,12 @@ struct Anatomy
     bool casque = false;      // a hornbill's: a horn on top of the bill
     double tailLength = 44, tailWidth = 18, tailDroop = 12;
     TailShape tailShape = TailShape::Square;
-    bool streamers = false; // a quetzal's: two plumes hanging far below the perch, beyond the length
+    double forkDepth = 0.28; // share of the tail's length a forked tail is cut in
+    bool streamers = false;  // a quetzal's: two plumes hanging far below the perch, beyond the length
     double wingLength = 82;
+    int fingers = 0;         // separate primaries spread at a flying wing's tip, as eagles and buzzards show
+    bool angledWing = false; // a kite's: the spread wing bent back at the wrist
+    bool hiddenWing = false; // a kiwi's: no wing shows
     double legLength = 24, legWidth = 3.5;
     double eyeSize = 0.2;  // radius as a share of the head's
     bool swims = false;    // sits on water: no legs, lower body hidden
@@ -32,5 +36,3 @@ struct Anatomy
 Anatomy AnatomyOf(BodyPlan plan);
 // The proportions of a bird: its plan's, changed by the bill, tail, posture and sizes its entry gives.
 Anatomy AnatomyFor(const BirdMarks &marks);
-// The bird's length from bill tip to tail tip in model units, as the field guides' length is measured.
-double ModelLength(const Anatomy &anatomy);

@@ -111,12 +111,16 @@ private:
             bird.crest = lookUp(CrestShapeNames(), value, "crest shape");
         else if (key == "headshape")
             bird.head = lookUp(HeadShapeNames(), value, "head shape");
+        else if (key == "owlshape")
+            bird.owl = lookUp(OwlBuildNames(), value, "owl shape");
         else if (key == "length")
             bird.length = number(key, value, 5, 300, "cm");
         else if (key == "billsize")
             bird.billSize = number(key, value, 0.5, 2, "times the plan's");
         else if (key == "wingsize")
             bird.wingSize = number(key, value, 0.5, 2, "times the plan's");
+        else if (key == "tailsize")
+            bird.tailSize = number(key, value, 0.5, 2, "times the plan's");
         else if (key == "headsize")
             bird.headSize = number(key, value, 0.5, 2, "times the plan's");
         else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
@@ -178,17 +182,19 @@ QColor BirdMarks::first(std::initializer_list<const char *> parts) const
 const std::vector<std::string> &MarkKeys()
 {
     static const std::vector<std::string> keys{
-        "crown",        "crownstripe", "sheen",       "brow",          "face",        "mask",
-        "cheek",        "earpatch",    "moustache",   "bridle",        "eyering",     "throat",
-        "bib",          "hackles",     "neck",        "napepatch",     "neckpatch",   "neckstripe",
-        "collar",       "ruff",        "breast",      "breastband",    "stripe",      "belly",
-        "flank",        "flankline",   "rump",        "undertail",     "back",        "wings",
-        "bar",          "patch",       "wingband",    "wingedges",     "primaries",   "tail",
-        "tailside",     "tailcorners", "tailband",    "bill",          "billbase",    "billtip",
-        "knob",         "legs",        "eye",         "breaststreaks", "breastspots", "breastbars",
-        "flankstreaks", "flankspots",  "flankbars",   "backstreaks",   "backspots",   "backbars",
-        "breastarrows", "breastblots", "flankarrows", "flankblots",    "backarrows",  "backblots",
-        "crest",        "crestedge",   "longtail",    "forktail",      "streamers",   "train"};
+        "crown",      "crownstripe",  "sheen",       "brow",         "face",          "mask",
+        "cheek",      "earpatch",     "moustache",   "bridle",       "eyering",       "throat",
+        "bib",        "hackles",      "neck",        "napepatch",    "neckpatch",     "neckstripe",
+        "collar",     "ruff",         "breast",      "breastband",   "stripe",        "belly",
+        "flank",      "flankline",    "rump",        "undertail",    "back",          "wings",
+        "bar",        "patch",        "wingband",    "wingedges",    "panel",         "primaries",
+        "tail",       "tailside",     "tailcorners", "tailband",     "bill",          "billbase",
+        "billtip",    "knob",         "legs",        "eye",          "breaststreaks", "breastspots",
+        "breastbars", "flankstreaks", "flankspots",  "flankbars",    "backstreaks",   "backspots",
+        "backbars",   "breastarrows", "breastblots", "flankarrows",  "flankblots",    "backarrows",
+        "backblots",  "crest",        "crestedge",   "longtail",     "forktail",      "streamers",
+        "train",      "lores",        "headedge",    "tippets",      "lowerneck",     "neckstreaks",
+        "shoulder",   "lowerbill",    "patchbars",   "crownstreaks", "uband"};
     return keys;
 }
 

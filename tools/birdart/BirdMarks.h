@@ -29,6 +29,11 @@ enum class BodyPlan {
     Stork,
     Raptor,
     Falcon,
+    Buzzard,
+    Hawk,
+    Kite,
+    Eagle,
+    Vulture,
     Owl,
     Gull,
     Tern,
@@ -69,8 +74,13 @@ enum class Posture { Plan, Perched, Clinging, HeadDown, Flight, Swimming, Standi
 enum class TailShape { Plan, Square, Forked, Pointed, Rounded, Wedge };
 
 // How crest feathers stand: swept back, short and raised, a spike, a tuft hanging from the nape, a fan, an
-// owl's broad ear tufts, or a rounded helmet over crown and bill base.
-enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad, Round };
+// owl's broad ear tufts, a rounded helmet over crown and bill base, a fan of spoon-tipped shafts or a few
+// long thin feathers.
+enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad, Round, Spoon, Wisp };
+
+// An owl's build as seen from the front: round-headed and stocky, massive and broad, slim and upright, or
+// slender under a heart-shaped face.
+enum class OwlBuild { Round, Broad, Slim, Heart };
 
 // The head's profile: round, or a flat forehead sloping straight into the bill, as a reed warbler's.
 enum class HeadShape { Round, Flat };
@@ -95,8 +105,10 @@ struct BirdMarks
     TailShape tail = TailShape::Plan;
     CrestShape crest = CrestShape::Swept;
     HeadShape head = HeadShape::Round;
+    OwlBuild owl = OwlBuild::Round;
     double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
     double wingSize = 1;               // factor on the plan's wing length: how far the wing tip reaches
+    double tailSize = 1;               // factor on the plan's tail length
     std::map<std::string, QColor> colours;
 
     // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.

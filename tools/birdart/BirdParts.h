@@ -31,3 +31,10 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
 // Every pattern marks gives for region ("breast", "flank" or "back") over area.
 void PaintPatterns(QPainter &painter, const QPainterPath &area, const BirdMarks &marks,
                    const std::string &region, double angle);
+// A crane's grey lower neck and a heron's streaks down the front of the neck, when marks gives them.
+void PaintNeckMarks(QPainter &painter, const BirdShape &shape, const BirdMarks &marks);
+// Streaks on the cap, dark lores and a band bordering the head, inside the head's outline.
+void PaintFaceMarks(QPainter &painter, const BirdShape &shape, const BirdMarks &marks,
+                    const QPainterPath &cap);
+// A grebe's tippets, framing the face from behind and below, when marks gives them.
+void PaintTippets(QPainter &painter, const BirdShape &shape, const BirdMarks &marks);

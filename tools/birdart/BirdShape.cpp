@@ -68,7 +68,7 @@ QPainterPath Tail(const Anatomy &a)
     path.lineTo(outer.x(), -tip);
     switch (a.tailShape) {
     case TailShape::Forked:
-        path.lineTo(t * 0.72, 0);
+        path.lineTo(t * (1 - a.forkDepth), 0);
         break;
     case TailShape::Pointed:
         path.quadTo(t * 1.12, 0, t, tip);
@@ -103,6 +103,18 @@ QPainterPath TailEdges(const Anatomy &a)
     return edges;
 }
 
+// A primary spread apart from the others at a broad wing's tip, from root to tip, width wide.
+QPainterPath Finger(QPointF root, QPointF tip, double width)
+{
+    const QPointF along = tip - root;
+    const QPointF side = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y()) * (width / 2);
+    QPainterPath finger(root + side);
+    finger.cubicTo(root + along * 0.6 + side, tip + side * 0.6, tip);
+    finger.cubicTo(tip - side * 0.6, root + along * 0.6 - side, root - side);
+    finger.closeSubpath();
+    return finger;
+}
+
 // A wing spread in flight, raised above the back; `lift` from 0 (straight back) to 1 (straight up).
 QPainterPath SpreadWing(const Anatomy &a, double lift, double reach)
 {
@@ -110,10 +122,39 @@ QPainterPath SpreadWing(const Anatomy &a, double lift, double reach)
     const QPointF shoulder(l * 0.3, -h * 0.45), root(-l * 0.25, -h * 0.4);
     const QPointF tip = shoulder + QPointF(-w * (1 - lift * 0.75), -w * (0.25 + lift * 0.7));
     QPainterPath path(shoulder);
+    if (a.angledWing) { // the arm reaches forward and up to the wrist, the hand sweeps back from it
+        const QPointF wrist = shoulder + QPointF(w * 0.12, -w * 0.5);
+        const QPointF hand = tip + QPointF(w * 0.05, w * 0.05);
+        path.cubicTo(shoulder + QPointF(w * 0.1, -w * 0.2), wrist + QPointF(0, w * 0.1), wrist);
+        path.cubicTo(wrist + QPointF(-w * 0.1, -w * 0.06), hand + QPointF(w * 0.2, -w * 0.02), hand);
+        path.cubicTo(hand + QPointF(w * 0.08, w * 0.16), wrist + QPointF(-w * 0.2, w * 0.3),
+                     wrist + QPointF(-w * 0.22, w * 0.4));
+        path.cubicTo(wrist + QPointF(-w * 0.25, w * 0.5), root + QPointF(0, -w * 0.2), root);
+        path.closeSubpath();
+        return path;
+    }
     // The leading edge bows forward and the tip sweeps back: the sickle every flying bird shows.
-    path.cubicTo(shoulder + QPointF(w * 0.05, -w * 0.35), tip + QPointF(w * 0.35, w * 0.05), tip);
-    path.cubicTo(tip + QPointF(w * 0.05, w * 0.3), root + QPointF(-w * 0.05, -w * 0.35), root);
+    const double broad = a.fingers > 0 ? 1.5 : 1.0; // fingered wings are broad to the hand
+    const QPointF hand = a.fingers > 0 ? shoulder + (tip - shoulder) * 0.8 : tip;
+    path.cubicTo(shoulder + QPointF(w * 0.05, -w * 0.35), hand + QPointF(w * 0.35, w * 0.05), hand);
+    path.cubicTo(hand + QPointF(w * 0.05 * broad, w * 0.3 * broad),
+                 root + QPointF(-w * 0.05, -w * 0.35 * broad), root);
     path.closeSubpath();
+    if (a.fingers > 0) { // the primaries fan out from the hand, splayed apart like fingers
+        const QPointF along = (tip - shoulder) / QLineF(shoulder, tip).length();
+        const QPointF back(-along.y(), along.x());
+        const QPointF trailing = back.x() < 0 ? back : -back; // towards the wing's rear edge
+        QPainterPath fingers;
+        for (int i = 0; i < a.fingers; ++i) {
+            const double share = double(i) / (a.fingers - 1);
+            const QPointF base = hand - along * w * 0.08 + trailing * w * (0.02 + 0.22 * share);
+            const QPointF out = along * (1 - share * 0.35) + trailing * (0.05 + share * 0.75);
+            fingers.addPath(
+                Finger(base, base + out / std::hypot(out.x(), out.y()) * w * (0.3 - 0.05 * share), w * 0.05));
+        }
+        fingers.setFillRule(Qt::WindingFill);
+        path = path.united(fingers.simplified());
+    }
     return path;
 }
 
@@ -244,7 +285,8 @@ QPainterPath Streamers(const Anatomy &a, QPointF root, QPointF tip)
     return plumes.simplified();
 }
 
-QPainterPath Neck(QPointF from, QPointF to, double width, double bend)
+// The middle line of a neck from its base to the head, bowed by bend.
+QPainterPath NeckLine(QPointF from, QPointF to, double bend)
 {
     const QPointF along = to - from;
     const QPointF normal(along.y(), -along.x());
@@ -252,10 +294,15 @@ QPainterPath Neck(QPointF from, QPointF to, double width, double bend)
     const QPointF side = length > 0 ? normal / length * bend : QPointF();
     QPainterPath centre(from);
     centre.cubicTo(from + along * 0.35 - side, from + along * 0.7 + side * 1.4, to);
+    return centre;
+}
+
+QPainterPath Neck(const QPainterPath &line, double width)
+{
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
-    return stroker.createStroke(centre).simplified();
+    return stroker.createStroke(line).simplified();
 }
 
 } // namespace
@@ -274,7 +321,7 @@ BirdShape ShapeOf(const Anatomy &a)
     if (a.flies) {
         s.wing = s.bodyFrame.map(SpreadWing(a, 0.55, 1.35));
         s.farWing = s.bodyFrame.map(SpreadWing(a, 0.9, 1.15));
-    } else {
+    } else if (!a.hiddenWing) {
         s.wing = s.bodyFrame.map(a.flipper ? Flipper(a) : FoldedWing(a));
     }
 
@@ -291,8 +338,10 @@ BirdShape ShapeOf(const Anatomy &a)
     s.neckBase = s.bodyFrame.map(QPointF(l * 0.62, -h * 0.45));
     s.headRadius = a.headRadius;
     s.headCentre = s.neckBase + Direction(a.neckAngle) * (a.neckLength + a.headRadius * 0.45);
-    if (a.neckLength > 0)
-        s.neck = Neck(s.neckBase, s.headCentre, a.neckWidth, a.neckBend);
+    if (a.neckLength > 0) {
+        s.neckLine = NeckLine(s.neckBase, s.headCentre, a.neckBend), s.neckWidth = a.neckWidth;
+        s.neck = Neck(s.neckLine, a.neckWidth);
+    }
     s.eyeRadius = a.headRadius * a.eyeSize;
     s.eye = s.headCentre + QPointF(a.headRadius * 0.32, -a.headRadius * 0.18);
     s.billBase = s.headCentre + QPointF(a.headRadius * 0.82, a.headRadius * 0.08);

@@ -15,6 +15,8 @@ struct BirdShape
     QPainterPath farWing;       // the far wing of a bird in flight, seen behind its body; empty otherwise
     QPainterPath tailEdges;     // the outer feathers' long edges, open lines
     QPainterPath streamers;     // a quetzal's plumes over the tail, hanging down; empty otherwise
+    QPainterPath neckLine;      // a long neck's middle line from its base to the head; empty otherwise
+    double neckWidth = 0;
     QPointF headCentre, eye, billBase, neckBase;
     QPointF tailRoot, tailTip; // the tail's middle line
     double headRadius = 0, eyeRadius = 0;

@@ -3,6 +3,8 @@
 
 #include <QPainterPathStroker>
 
+#include <tuple>
+
 namespace {
 
 // A band across path, from the point at share `from` to share `to` of the way from p to q.
@@ -45,6 +47,22 @@ void PaintEyeSpots(QPainter &painter, const BirdShape &shape)
     }
 }
 
+// An arc across the underparts round the head, reach head radii away, or round the neck's base where a
+// long neck lifts the head away from the body, neckReach radii away; width radii wide.
+void PaintBreastArc(QPainter &painter, const BirdShape &shape, double reach, double neckReach, double width,
+                    const QColor &colour)
+{
+    const double r = shape.headRadius;
+    const bool neck = !shape.neck.isEmpty();
+    const double radius = r * (neck ? neckReach : reach);
+    QPainterPath band;
+    band.addEllipse(neck ? shape.neckBase : shape.headCentre, radius, radius);
+    painter.save();
+    painter.setClipPath(shape.underparts, Qt::IntersectClip);
+    painter.strokePath(band, QPen(colour, r * width));
+    painter.restore();
+}
+
 } // namespace
 
 void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
@@ -54,10 +72,10 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     painter.setClipPath(shape.tail);
     if (marks.has("train"))
         PaintEyeSpots(painter, shape);
-    if (marks.has("tailside"))
-        painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), 5));
+    const double width = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length();
+    if (marks.has("tailside")) // the outer feathers, a quarter of the tail's width each side
+        painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), std::max(5.0, width * 0.5)));
     if (marks.has("tailcorners")) { // the tips of the outer feathers, as a mistle thrush's white corners
-        const double width = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length();
         for (int end : {1, 3}) {
             QPainterPath corner;
             corner.addEllipse(shape.tailEdges.elementAt(end), width * 0.5, width * 0.5);
@@ -119,18 +137,12 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             shape.underparts.intersected(
                 Band(front, rear, 0.0, 0.6, 400).intersected(Band(shape.hips, shape.neckBase, -2, 2, 7))),
             marks.colour("stripe", {}));
-    if (marks.has("breastband")) { // across the upper breast, following the round of the throat above it
-        const double r = shape.headRadius;
-        QPainterPath band;
-        // Round the head where it sits on the body, round the neck's base where a long neck lifts it away.
-        const bool neck = !shape.neck.isEmpty();
-        band.addEllipse(neck ? shape.neckBase : shape.headCentre, r * (neck ? 1.1 : 1.38),
-                        r * (neck ? 1.1 : 1.38));
-        painter.save();
-        painter.setClipPath(shape.underparts, Qt::IntersectClip);
-        painter.strokePath(band, QPen(marks.colour("breastband", {}), r * 0.44));
-        painter.restore();
-    }
+    // A narrow band across the upper breast, following the round of the throat above it, and a buzzard's
+    // broad pale U lower down.
+    for (const auto &[key, reach, neckReach, width] :
+         {std::tuple{"breastband", 1.38, 1.1, 0.44}, {"uband", 2.1, 1.6, 0.55}})
+        if (marks.has(key))
+            PaintBreastArc(painter, shape, reach, neckReach, width, marks.colour(key, {}));
     const double axis = shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle();
     const QPainterPath breast = shape.underparts.intersected(Band(front, rear, -0.5, 0.55, 400));
     PaintPatterns(painter, breast, marks, "breast", axis);
@@ -139,7 +151,7 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (!shape.farWing.isEmpty() && marks.has("rump")) { // the wings lifted in flight bare the rump above
         const double l = body.width() / 2, h = body.height() / 2;
         QPainterPath rump;
-        rump.addEllipse(QPointF(-l * 0.64, -h * 0.6), l * 0.3, h * 0.36);
+        rump.addEllipse(QPointF(-l * 0.6, -h * 0.5), l * 0.36, h * 0.48);
         painter.fillPath(shape.bodyFrame.map(rump), colours.rump);
     }
     ShadeVolume(painter, shape.body);
@@ -149,6 +161,8 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
 
 void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
 {
+    if (shape.wing.isEmpty()) // a kiwi's wing hides in its plumage
+        return;
     const QRectF box = shape.wing.boundingRect();
     const QPointF shoulder = shape.wing.elementAt(0);
     QPointF tip = shoulder;
@@ -162,10 +176,18 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     const QPen edge(colours.primaries.darker(130), 1.0);
     for (double at : {0.62, 0.72, 0.82, 0.92})
         painter.strokePath(Band(shoulder, tip, at, at, 100), edge);
-    if (marks.has("patch")) {
+    if (marks.has("patch") || marks.has("patchbars")) {
         QPainterPath patch = Band(shoulder, tip, 0.26, 0.46, 100);
         patch = patch.intersected(Band(shoulder, tip, -1, 2, 100).translated(0, box.height() * 0.45));
-        painter.fillPath(patch, marks.colour("patch", {}));
+        painter.fillPath(patch, marks.colour("patch", colours.wings));
+        if (marks.has("patchbars")) // a jay's: fine dark bars across the blue
+            PaintPattern(painter, patch, "bars", marks.colour("patchbars", {}),
+                         QLineF(shoulder, tip).angle());
+    }
+    if (marks.has("panel")) { // broad pale edges along the secondaries, a condor's
+        QPainterPath panel = Band(shoulder, tip, 0.08, 0.62, 100);
+        panel = panel.intersected(Band(shoulder, tip, -1, 2, 100).translated(0, box.height() * 0.3));
+        painter.fillPath(panel, marks.colour("panel", {}));
     }
     if (marks.has("bar")) {
         const QColor bar = marks.colour("bar", {});
@@ -200,6 +222,12 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         painter.setClipPath(shape.body);
         FillShaded(painter, shape.bodyFrame.map(side), marks.colour("flank", {}));
         painter.restore();
+    }
+    if (marks.has("shoulder")) { // a heron's dark patch at the bend of the wing, beside the breast
+        QPainterPath patch;
+        const double h = shape.body.boundingRect().height();
+        patch.addEllipse(shoulder + QPointF(h * 0.05, h * 0.12), h * 0.13, h * 0.17);
+        FillShaded(painter, patch, marks.colour("shoulder", {}));
     }
     if (marks.has("flankline")) { // a line of white feather edges along the wing's lower edge
         painter.save();

@@ -58,11 +58,26 @@ std::vector<QPainterPath> CrestFeathers(const BirdShape &s, CrestShape crest)
         for (int i = 0; i < 7; ++i)
             feathers.push_back(Feather(OnHead(s, 60 + 16 * i, 0.75), OnHead(s, 70 + 16 * i, 2.1), r * 0.4));
         break;
+    case CrestShape::Spoon: // a peafowl's: a fan of bare shafts, each ending in a round tip
+        for (int i = 0; i < 6; ++i) {
+            const QPointF root = OnHead(s, 80 + 8 * i, 0.8), tip = OnHead(s, 62 + 13 * i, 2.05);
+            QPainterPath feather = Feather(root, tip, r * 0.09);
+            feather.addEllipse(tip, r * 0.16, r * 0.16);
+            feather.setFillRule(Qt::WindingFill);
+            feathers.push_back(feather.simplified());
+        }
+        break;
+    case CrestShape::Wisp: // a lapwing's: a few long thin feathers swept up and back from the hind crown
+        for (int i = 0; i < 3; ++i)
+            feathers.push_back(Feather(OnHead(s, 110 + 10 * i, 0.8),
+                                       s.headCentre + QPointF(-r * (1.9 + 0.15 * i), -r * (1.55 - 0.2 * i)),
+                                       r * 0.13));
+        break;
     case CrestShape::Round: // a quetzal's: a rounded helmet from the bill's base, hiding half of it, to the
                             // nape
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 13; ++i)
             feathers.push_back(
-                Feather(OnHead(s, 10 + 16 * i, 0.55), OnHead(s, 2 + 17 * i, 1.3 - 0.02 * i), r * 0.55));
+                Feather(OnHead(s, 10 + 11 * i, 0.5), OnHead(s, 4 + 11.5 * i, 1.22 - 0.01 * i), r * 0.75));
         break;
     }
     return feathers;

@@ -91,7 +91,7 @@ void PaintBill(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         FillShaded(painter, s.casque, casque);
         Outline(painter, s.casque, casque);
     }
-    FillShaded(painter, s.lowerBill, colours.bill.darker(112));
+    FillShaded(painter, s.lowerBill, marks.colour("lowerbill", colours.bill.darker(112)));
     FillShaded(painter, s.bill, colours.bill);
     Outline(painter, s.bill, colours.bill);
     Outline(painter, s.lowerBill, colours.bill);
@@ -134,6 +134,7 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                                QPen(marks.colour("neckstripe", {}), r * 0.42, Qt::SolidLine, Qt::RoundCap));
             painter.restore();
         }
+        PaintNeckMarks(painter, s, marks);
         Outline(painter, s.neck, colours.neck);
     }
     if (marks.has("ruff"))
@@ -211,6 +212,9 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                     s.eye + QPointF(-r * 1.0, -s.eyeRadius * 1.2));
         painter.strokePath(brow, QPen(marks.colour("brow", {}), r * 0.17, Qt::SolidLine, Qt::RoundCap));
     }
+    if (marks.has("cheek"))
+        painter.fillPath(Circle(s.eye + QPointF(-r * 0.28, r * 0.5), r * 0.52, r * 0.34),
+                         marks.colour("cheek", {}));
     if (marks.has("moustache")) { // from the base of the bill down the side of the throat
         QPainterPath line(s.billBase + QPointF(-r * 0.15, r * 0.12));
         line.quadTo(s.eye + QPointF(-r * 0.1, r * 0.45), s.eye + QPointF(-r * 0.3, r * 1.05));
@@ -222,9 +226,6 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                      s.headCentre + QPointF(-r * 0.05, r * 0.95));
         painter.strokePath(line, QPen(marks.colour("bridle", {}), r * 0.13, Qt::SolidLine, Qt::RoundCap));
     }
-    if (marks.has("cheek"))
-        painter.fillPath(Circle(s.eye + QPointF(-r * 0.28, r * 0.5), r * 0.52, r * 0.34),
-                         marks.colour("cheek", {}));
     if (marks.has("mask")) {
         QPainterPath line(s.billBase + QPointF(0, -r * 0.08));
         line.quadTo(s.eye, s.headCentre + QPointF(-r * 1.1, -r * 0.02));
@@ -236,12 +237,14 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         ring.arcTo(QRectF(s.headCentre - QPointF(r, r) * 1.02, QSizeF(2 * r, 2 * r) * 1.02), 200, 120);
         painter.strokePath(ring, QPen(marks.colour("collar", {}), r * 0.28));
     }
+    PaintFaceMarks(painter, s, marks, cap);
     if (marks.has("billbase"))
         painter.fillPath(Circle(s.billBase + QPointF(-r * 0.05, 0), r * 0.42, r * 0.36),
                          marks.colour("billbase", {}));
     ShadeVolume(painter, head);
     painter.restore();
     PaintOuterMarks(painter, s, marks);
+    PaintTippets(painter, s, marks);
     PaintBill(painter, s, marks, colours);
     if (marks.has("crest") && helmet)
         PaintCrest(painter, s, marks);

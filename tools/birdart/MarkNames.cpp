@@ -20,6 +20,11 @@ const std::map<std::string_view, BodyPlan> &PlanNames()
                                                             {"stork", BodyPlan::Stork},
                                                             {"raptor", BodyPlan::Raptor},
                                                             {"falcon", BodyPlan::Falcon},
+                                                            {"buzzard", BodyPlan::Buzzard},
+                                                            {"hawk", BodyPlan::Hawk},
+                                                            {"kite", BodyPlan::Kite},
+                                                            {"eagle", BodyPlan::Eagle},
+                                                            {"vulture", BodyPlan::Vulture},
                                                             {"owl", BodyPlan::Owl},
                                                             {"gull", BodyPlan::Gull},
                                                             {"tern", BodyPlan::Tern},
@@ -80,7 +85,7 @@ const std::map<std::string_view, CrestShape> &CrestShapeNames()
     static const std::map<std::string_view, CrestShape> names{
         {"swept", CrestShape::Swept}, {"short", CrestShape::Short}, {"spike", CrestShape::Spike},
         {"tuft", CrestShape::Tuft},   {"fan", CrestShape::Fan},     {"broad", CrestShape::Broad},
-        {"round", CrestShape::Round}};
+        {"round", CrestShape::Round}, {"spoon", CrestShape::Spoon}, {"wisp", CrestShape::Wisp}};
     return names;
 }
 
@@ -88,5 +93,14 @@ const std::map<std::string_view, HeadShape> &HeadShapeNames()
 {
     static const std::map<std::string_view, HeadShape> names{{"round", HeadShape::Round},
                                                              {"flat", HeadShape::Flat}};
+    return names;
+}
+
+const std::map<std::string_view, OwlBuild> &OwlBuildNames()
+{
+    static const std::map<std::string_view, OwlBuild> names{{"round", OwlBuild::Round},
+                                                            {"broad", OwlBuild::Broad},
+                                                            {"slim", OwlBuild::Slim},
+                                                            {"heart", OwlBuild::Heart}};
     return names;
 }

@@ -21,3 +21,5 @@ const std::map<std::string_view, TailShape> &TailShapeNames();
 const std::map<std::string_view, CrestShape> &CrestShapeNames();
 // The head shapes by name.
 const std::map<std::string_view, HeadShape> &HeadShapeNames();
+// The owl builds by name.
+const std::map<std::string_view, OwlBuild> &OwlBuildNames();

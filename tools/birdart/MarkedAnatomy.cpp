@@ -88,6 +88,7 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     anatomy.billLength *= marks.billSize;
     anatomy.billDecurve *= marks.billSize; // a longer curved bill is also the more curved one
     anatomy.wingLength *= marks.wingSize;
+    anatomy.tailLength *= marks.tailSize;
     Pose(anatomy, marks.posture);
     if (marks.tail != TailShape::Plan)
         anatomy.tailShape = marks.tail;
@@ -107,9 +108,4 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     }
     anatomy.streamers = marks.has("streamers");
     return anatomy;
-}
-
-double ModelLength(const Anatomy &a)
-{
-    return a.bodyLength + a.tailLength + a.headRadius * 1.2 + a.billLength + a.neckLength;
 }

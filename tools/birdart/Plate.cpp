@@ -1,21 +1,18 @@
 #include "Plate.h"
 
 #include "BirdParts.h"
+#include "Crest.h"
 #include "Owl.h"
 #include "Scenery.h"
-
-#include <QLocale>
+#include "SizeLegend.h"
 
 #include <cmath>
 
 namespace {
 
-// The drawn length in pixels of a bird cm long. Drawn true to scale a wren would be a speck beside a heron,
-// so lengths are compressed; birds of 70 cm and more fill the frame and smaller ones keep their ratios.
-double DrawnLength(double cm, int size)
-{
-    return size * 0.86 * std::pow(cm / 70.0, 0.55);
-}
+// The share of the frame the bird's longest extent fills, as a field guide's plate or a photograph shows a
+// bird whatever its size: the marks of a wren grow as large as a heron's. The size is told by the legend.
+constexpr double FrameShare = 0.78;
 
 // Scales the model box bird into the picture so that the model's footY stands on the ground line, at
 // preferredGround or higher when a long tail hangs below the perch, and no larger than maxScale; returns
@@ -34,21 +31,21 @@ QTransform Placement(const QRectF &bird, double footY, const QSizeF &size, doubl
     return placement;
 }
 
-// "ca. 9,5 cm" small in the top left corner: the length a field guide gives, the scale the drawing lacks.
-void PaintLength(QPainter &painter, double cm, int size)
+// Everything drawn of the bird as the pose turns it: its shape's bounds and the crest raised above them.
+// A turned bird is measured by its outlines, since the turned box of its bounds would be far too large.
+QRectF DrawnBounds(const BirdShape &shape, const BirdMarks &marks, const QTransform &pose)
 {
-    const QString text = QStringLiteral("ca. %1 cm").arg(QLocale(QLocale::German).toString(cm, 'g', 4));
-    QFont font = painter.font();
-    font.setPixelSize(std::max(9, size * 15 / 400));
-    painter.setFont(font);
-    const QRectF box = QFontMetricsF(font).boundingRect(text).adjusted(-5, -2, 5, 2);
-    const QRectF at = box.translated(size * 0.025 - box.left(), size * 0.025 - box.top());
-    painter.setBrush(QColor(255, 255, 255, 190));
-    painter.drawRoundedRect(at, 4, 4);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QColor("#2a2520"));
-    painter.drawText(at, Qt::AlignCenter, text);
-    painter.setPen(Qt::NoPen);
+    QPainterPath outline;
+    if (marks.has("crest"))
+        for (const QPainterPath &feather : CrestFeathers(shape, marks.crest))
+            outline.addPath(feather);
+    if (pose.isIdentity())
+        return outline.boundingRect().united(shape.bounds);
+    for (const QPainterPath *part : {&shape.body, &shape.tail, &shape.wing, &shape.bill, &shape.lowerBill})
+        outline.addPath(*part);
+    outline.addEllipse(shape.headCentre, shape.headRadius, shape.headRadius);
+    return pose.map(outline).boundingRect().united(
+        QRectF(pose.map(QPointF(shape.hips.x(), shape.footY)), QSizeF(1, 1)));
 }
 
 void PaintBird(QPainter &painter, const BirdMarks &marks, const Anatomy &anatomy, const BirdShape &shape,
@@ -82,9 +79,8 @@ QImage PaintPlate(const BirdMarks &marks, int size)
     QTransform pose;
     if (anatomy.headDown)
         pose.scale(-1, 1), pose.rotate(75);
-    QRectF bounds = pose.mapRect(owl ? OwlBounds() : shape.bounds);
-    const double modelLength = owl ? OwlBounds().height() : ModelLength(anatomy);
-    const double maxScale = marks.length > 0 ? DrawnLength(marks.length, size) / modelLength : 1e9;
+    QRectF bounds = owl ? OwlBounds(marks) : DrawnBounds(shape, marks, pose);
+    const double maxScale = size * FrameShare / std::max(bounds.width(), bounds.height());
     Stage stage{marks.setting, QSizeF(size, size)};
     stage.perch = !anatomy.flies;
     stage.groundY = size * (anatomy.swims ? 0.66 : 0.86);
@@ -121,6 +117,6 @@ QImage PaintPlate(const BirdMarks &marks, int size)
     if (!stage.post)
         PaintForeground(painter, stage, anatomy.swims);
     if (marks.length > 0)
-        PaintLength(painter, marks.length, size);
+        PaintSizeLegend(painter, marks.length, size);
     return image;
 }

@@ -1,0 +1,120 @@
+// The marks that split the classic look-alike pairs read without zooming: each is at least 6 pixels
+// across on the 400 × 400 picture.
+#include "Plate.h"
+#include "PlateProbe.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// The middle length of the unbroken runs of mark's pixels along rows (across) or columns (down).
+double MedianRun(const std::vector<QPoint> &mark, bool across)
+{
+    std::set<std::pair<int, int>> at;
+    for (const QPoint &p : mark)
+        at.insert(across ? std::pair{p.y(), p.x()} : std::pair{p.x(), p.y()});
+    std::vector<int> runs;
+    for (auto it = at.begin(); it != at.end();) {
+        int length = 1;
+        auto next = std::next(it);
+        while (next != at.end() && next->first == it->first && next->second == it->second + length)
+            ++length, ++next;
+        runs.push_back(length);
+        it = next;
+    }
+    if (runs.empty())
+        return 0;
+    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+    return runs[runs.size() / 2];
+}
+
+// How wide a mark is: the shorter of its middle runs along rows and columns, so that a standing leg is
+// measured across and a lying brow from top to bottom.
+double Across(const std::vector<QPoint> &mark)
+{
+    return std::min(MedianRun(mark, true), MedianRun(mark, false));
+}
+
+} // namespace
+
+class HardPairsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstMarkIsSixPixelsAcross_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("willow_warbler_legs") << "Fitis"
+                                             << "legs";
+        QTest::newRow("chiffchaff_legs") << "Zilpzalp"
+                                         << "legs";
+        QTest::newRow("willow_warbler_brow") << "Fitis"
+                                             << "brow";
+        QTest::newRow("chiffchaff_brow") << "Zilpzalp"
+                                         << "brow";
+        QTest::newRow("short-toed_treecreeper_brow") << "Gartenbaumläufer"
+                                                     << "brow";
+        QTest::newRow("treecreeper_brow") << "Waldbaumläufer"
+                                          << "brow";
+        QTest::newRow("short-toed_treecreeper_flank") << "Gartenbaumläufer"
+                                                      << "flank";
+        QTest::newRow("marsh_tit_bib") << "Sumpfmeise"
+                                       << "bib";
+        QTest::newRow("willow_tit_bib") << "Weidenmeise"
+                                        << "throat";
+        QTest::newRow("willow_tit_wing_panel") << "Weidenmeise"
+                                               << "wingedges";
+        QTest::newRow("firecrest_brow") << "Sommergoldhähnchen"
+                                        << "brow";
+        QTest::newRow("firecrest_eye_stripe") << "Sommergoldhähnchen"
+                                              << "mask";
+        QTest::newRow("goldcrest_crown_stripe") << "Wintergoldhähnchen"
+                                                << "crownstripe";
+        QTest::newRow("rook_bare_face") << "Saatkrähe"
+                                        << "billbase";
+        QTest::newRow("skylark_crest") << "Feldlerche"
+                                       << "crest";
+        QTest::newRow("skylark_outer_tail") << "Feldlerche"
+                                            << "tailside";
+        QTest::newRow("crossbill_bill") << "Fichtenkreuzschnabel"
+                                        << "bill";
+    }
+
+    void firstMarkIsSixPixelsAcross()
+    {
+        QFETCH(QString, bird);
+        QFETCH(QString, mark);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        QVERIFY2(marks.has(mark.toStdString()), "the entry must give the mark its own colour");
+        const QByteArray key = mark.toLatin1();
+        const double across =
+            Across(Pixels(PaintPlate(Tagged(marks, {key.constData()}, Magenta)), IsMagenta));
+        QVERIFY2(across >= 6, qPrintable(QString::number(across)));
+    }
+
+    // The willow tit's black bib spreads wider than the marsh tit's small one.
+    void willowTitHasTheLargerBib()
+    {
+        const auto bib = [](const std::string &name) {
+            const BirdMarks bird = SampleBird(name);
+            const QColor black = bird.colour("bib", {});
+            std::vector<const char *> dark{"bib"};
+            if (bird.colour("throat", {}) == black) // a bib that spreads over the whole throat
+                dark.push_back("throat");
+            BirdMarks tagged = bird;
+            for (const char *part : dark)
+                tagged.colours[part] = Magenta;
+            return double(Pixels(PaintPlate(tagged), IsMagenta).size());
+        };
+        const double willow = bib("Weidenmeise"), marsh = bib("Sumpfmeise");
+        QVERIFY2(willow > marsh * 1.3, qPrintable(QString("%1 against %2").arg(willow).arg(marsh)));
+    }
+};
+
+QTEST_MAIN(HardPairsTest)
+#include "tst_hardpairs.moc"

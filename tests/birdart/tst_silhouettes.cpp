@@ -1,0 +1,193 @@
+// Each family of birds of prey, owls and crows shows the outline field guides teach it by, measured on the
+// 400 × 400 picture.
+#include "Plate.h"
+#include "PlateProbe.h"
+
+#include <QTest>
+
+namespace {
+
+std::vector<QPoint> PartPixels(const BirdMarks &bird, std::initializer_list<const char *> parts)
+{
+    return Pixels(PaintPlate(Tagged(bird, parts, Magenta)), IsMagenta);
+}
+
+QRect Box(const std::vector<QPoint> &points)
+{
+    QRect box;
+    for (const QPoint &p : points)
+        box |= QRect(p, QSize(1, 1));
+    return box;
+}
+
+QString Numbers(double a, double b)
+{
+    return QString("%1 against %2").arg(a).arg(b);
+}
+
+// How far short of the tail's tip the folded wing's tip ends, as a share of the tail that shows below the
+// body: 0 where the wing reaches the tip.
+double WingShortOfTailTip(const BirdMarks &bird)
+{
+    const QImage picture =
+        PaintPlate(Tagged(Tagged(bird, {"tail", "tailband"}, Magenta), {"primaries"}, Blue));
+    const Profile tail = ProfileOf(Pixels(picture, IsMagenta)); // starts at the tip, lower left
+    double reach = 1e9;
+    for (const QPoint &p : Pixels(picture, IsPureBlue)) {
+        const QPointF d = QPointF(p) - tail.centre;
+        reach = std::min(reach, d.x() * tail.axis.x() + d.y() * tail.axis.y());
+    }
+    return std::max(0.0, reach) / tail.length;
+}
+
+} // namespace
+
+class SilhouettesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A falcon's long pointed wings and a buzzard's reach near the tail's tip; a hawk's short rounded
+    // wings end high on its long tail.
+    void wingTipsReachAsFarDownTheTailAsTheFamilysDo_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        QTest::newRow("peregrine") << "Wanderfalke" << 0.0 << 0.2;
+        QTest::newRow("kestrel") << "Turmfalke" << 0.0 << 0.35;
+        QTest::newRow("buzzard") << "Mäusebussard" << 0.0 << 0.3;
+        QTest::newRow("goshawk") << "Habicht" << 0.5 << 1.0;
+        QTest::newRow("sparrowhawk") << "Sperber" << 0.5 << 1.0;
+    }
+
+    void wingTipsReachAsFarDownTheTailAsTheFamilysDo()
+    {
+        QFETCH(QString, bird);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        const double short_ = WingShortOfTailTip(SampleBird(bird.toStdString()));
+        QVERIFY2(short_ >= least && short_ <= most, qPrintable(QString::number(short_)));
+    }
+
+    // Of each pair the first is the broader for its height: the compact buzzard against the slim falcon
+    // and the long-tailed hawk, the massive eagle owl against the slim long-eared owl.
+    void broadAgainstSlimBuilds_data()
+    {
+        QTest::addColumn<QString>("broad");
+        QTest::addColumn<QString>("slim");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("buzzard_peregrine") << "Mäusebussard"
+                                           << "Wanderfalke" << 1.3;
+        QTest::newRow("buzzard_goshawk") << "Mäusebussard"
+                                         << "Habicht" << 1.2;
+        QTest::newRow("eagle_owl_long-eared_owl") << "Uhu"
+                                                  << "Waldohreule" << 1.4;
+        QTest::newRow("tawny_owl_long-eared_owl") << "Waldkauz"
+                                                  << "Waldohreule" << 1.3;
+    }
+
+    void broadAgainstSlimBuilds()
+    {
+        QFETCH(QString, broad);
+        QFETCH(QString, slim);
+        QFETCH(double, factor);
+        const auto breadth = [](const QString &name) { // of the body and wings, without tail and ear tufts
+            const QRect box =
+                Box(PartPixels(SampleBird(name.toStdString()), {"back", "breast", "belly", "wings"}));
+            return double(box.width()) / box.height();
+        };
+        QVERIFY2(breadth(broad) > breadth(slim) * factor, qPrintable(Numbers(breadth(broad), breadth(slim))));
+    }
+
+    // The tawny owl's round head has no ear tufts and is nearly as broad as its body.
+    void tawnyOwlHasABigRoundHead()
+    {
+        const BirdMarks owl = SampleBird("Waldkauz");
+        const QRect head = Box(PartPixels(owl, {"crown", "face", "mask"}));
+        const QRect body = Box(Pixels(PaintPlate(Silhouette(owl)), IsMagenta));
+        QVERIFY2(head.width() > body.width() * 0.8, qPrintable(Numbers(head.width(), body.width())));
+        QVERIFY(!owl.has("crest"));
+    }
+
+    // The barn owl's face is a heart: notched in the middle of its top, narrowing to a point at the chin.
+    void barnOwlHasAHeartShapedFace()
+    {
+        const std::vector<QPoint> face = PartPixels(SampleBird("Schleiereule"), {"face"});
+        const QRect box = Box(face);
+        const int middle = box.center().x(), quarter = box.width() / 4;
+        const auto topAt = [&](int x) {
+            int top = 400;
+            for (const QPoint &p : face)
+                if (std::abs(p.x() - x) <= 1)
+                    top = std::min(top, p.y());
+            return top;
+        };
+        QVERIFY2(topAt(middle) - topAt(middle - quarter) > box.height() * 0.12,
+                 qPrintable(Numbers(topAt(middle), topAt(middle - quarter))));
+        int chin = 0;
+        for (const QPoint &p : face)
+            chin += p.y() > box.bottom() - box.height() * 0.1;
+        const double chinWidth = double(chin) / (box.height() * 0.1);
+        QVERIFY2(chinWidth < box.width() * 0.3, qPrintable(Numbers(chinWidth, box.width())));
+    }
+
+    // The kite's long tail is deeply forked: near its end it splits into two prongs.
+    void kiteTailIsDeeplyForked()
+    {
+        const Profile tail = ProfileOf(PartPixels(SampleBird("Rotmilan"), {"tail"}));
+        std::vector<QPoint> end;
+        for (const QPoint &p : tail.points) {
+            const QPointF d = QPointF(p) - tail.centre;
+            if (d.x() * tail.axis.x() + d.y() * tail.axis.y() < tail.length * 0.3)
+                end.push_back(p);
+        }
+        QCOMPARE(Blobs(end), 2);
+    }
+
+    // Eagles and vultures spread their primaries apart at the wing tips in flight; a falcon's tip is one
+    // point.
+    void broadWingsAreFingered_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<int>("fingers");
+        QTest::newRow("eagle") << "eagle" << 4;
+        QTest::newRow("vulture") << "vulture" << 4;
+        QTest::newRow("falcon") << "falcon" << 1;
+    }
+
+    void broadWingsAreFingered()
+    {
+        QFETCH(QString, plan);
+        QFETCH(int, fingers);
+        const BirdMarks bird = OneBird(
+            ("  length=80 setting=sky posture=flight wings=#f0f primaries=#f0f plan=" + plan).toStdString());
+        const std::vector<QPoint> wing = Pixels(PaintPlate(bird), IsMagenta);
+        const QRect box = Box(wing);
+        std::vector<QPoint> ends; // the wing tips, swept back behind the body
+        for (const QPoint &p : wing)
+            if (p.x() < box.left() + box.width() * 0.1)
+                ends.push_back(p);
+        if (fingers > 1)
+            QVERIFY2(Blobs(ends) >= fingers, qPrintable(QString::number(Blobs(ends))));
+        else
+            QVERIFY2(Blobs(ends) <= 2, qPrintable(QString::number(Blobs(ends))));
+    }
+
+    // The jackdaw is the compact crow with the short bill; the raven's bill is the longest for its head.
+    void crowsDifferInBuild()
+    {
+        const auto billForHead = [](const std::string &name) {
+            const BirdMarks bird = SampleBird(name);
+            return ProfileOf(PartPixels(bird, {"bill"})).length /
+                   double(Box(PartPixels(bird, {"crown", "face", "neck", "throat"})).height());
+        };
+        QVERIFY2(billForHead("Dohle") < billForHead("Rabenkrähe") * 0.75,
+                 qPrintable(Numbers(billForHead("Dohle"), billForHead("Rabenkrähe"))));
+        QVERIFY2(billForHead("Kolkrabe") > billForHead("Rabenkrähe") * 1.1,
+                 qPrintable(Numbers(billForHead("Kolkrabe"), billForHead("Rabenkrähe"))));
+    }
+};
+
+QTEST_MAIN(SilhouettesTest)
+#include "tst_silhouettes.moc"
