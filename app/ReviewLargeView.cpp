@@ -1,6 +1,7 @@
 #include "ReviewLargeView.h"
 
 #include "BirdPicture.h"
+#include "ErrorDetails.h"
 #include "LargePicture.h"
 
 #include <QGridLayout>
@@ -12,7 +13,7 @@ namespace {
 QImage PictureOrNone(const std::string &path)
 {
     try {
-        return LoadBirdPicture(path);
+        return LoadBirdPicture(path, DataFolder().toStdString());
     } catch (const PictureError &) {
         return {};
     }
