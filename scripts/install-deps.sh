@@ -6,7 +6,7 @@ set -eu
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libjpeg62-turbo-dev
           libgl-dev xvfb xauth xdotool imagemagick x11-apps x11-utils appstream desktop-file-utils dpkg-dev file
           libbenchmark-dev psmisc man-db poppler-utils libsqlite3-dev qt6-image-formats-plugins
-          libpng-dev openbox)
+          libpng-dev openbox qt6-tools-dev qt6-l10n-tools)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "BirdFiles.h"
 #include "CatalogTool.h"
 #include "PicturePath.h"
+#include "ToolTranslation.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@ ToolRun RunTool(const QStringList &args)
         arguments.push_back(arg.toStdString());
     std::ostringstream out;
     std::ostringstream err;
+    // The tool in English, whatever the locale the tests run in: the texts they expect are English.
+    const ToolTranslation english(QLocale(QLocale::English));
     ToolRun run;
     run.status = RunCatalogTool(arguments, out, err);
     run.out = QString::fromStdString(out.str());

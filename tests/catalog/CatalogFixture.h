@@ -12,7 +12,7 @@ struct ToolRun
     QString err;
 };
 
-// Runs tirilo-catalog in this process with the given arguments.
+// Runs tirilo-catalog in this process with the given arguments, in English.
 ToolRun RunTool(const QStringList &args);
 
 // The header line of a bird list.

@@ -24,6 +24,8 @@ ToolRun RunSheet(const QStringList &args)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.remove("DISPLAY");
+    // The tool's English, which the tests expect, whatever their own locale.
+    environment.insert("LC_ALL", "C.UTF-8");
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start(TIRILO_CATALOG_PROGRAM, QStringList{"sheet"} + args);

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-// Runs "tirilo-catalog sheet" with args as a program of its own, where X11 is asked for and no display
-// exists: the sheet must need none.
+// Runs "tirilo-catalog sheet" with args as a program of its own, in English, where X11 is asked for and no
+// display exists: the sheet must need none.
 ToolRun RunSheet(const QStringList &args);
 
 // The text of each page of a PDF file, its white space simplified and each run of "_" (a line to write on)

@@ -160,7 +160,8 @@ void TestCatalogTool::buildSourceSizeLimit_data()
     constexpr qint64 Limit = 16 * 1024 * 1024;
     QTest::newRow("exactly 16 MB") << Limit << 0 << "";
     QTest::newRow("one byte over")
-        << Limit + 1 << 1 << "birds.tsv: cannot be read: it is larger than 16 MB, far more than a bird list\n";
+        << Limit + 1 << 1
+        << "birds.tsv: cannot be read: it is larger than 16 MB, far more than a bird list\n";
 }
 
 // A bird list of one bird, filled up to the size of the row by a long comment.
@@ -306,8 +307,16 @@ void TestCatalogTool::checkFindings_data()
            })
         << amsel +
                "Unable to open file \"./pics/Amsel.jpg\": there is no such file, only \"Amsel.png\"; the "
-               "quiz "
-               "needs a JPEG named \"Amsel.jpg\": save the photograph as a JPEG, then " +
+               "quiz needs a JPEG named \"Amsel.jpg\": make it with \"tirilo-catalog fit pics/Amsel.png -o "
+               "pics\"";
+    QTest::newRow("something else beside")
+        << Damage([](const QString &folder) {
+               QVERIFY(QFile::remove(folder + "/pics/Amsel.jpg"));
+               WriteAll(folder + "/pics/Amsel.txt", "Amsel");
+           })
+        << amsel +
+               "Unable to open file \"./pics/Amsel.jpg\": there is no such file, only \"Amsel.txt\"; the "
+               "quiz needs a JPEG named \"Amsel.jpg\": save the photograph as a JPEG, then " +
                makeItFit;
     QTest::newRow("picture is a folder")
         << Damage([](const QString &folder) {
@@ -322,23 +331,26 @@ void TestCatalogTool::checkFindings_data()
     }) << amsel + "JPEG error: the file is empty; save the photograph as a JPEG, then " + makeItFit;
     QTest::newRow("picture a GIF")
         << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "GIF89a"); })
-        << amsel + "JPEG error: the file is a GIF picture, not a JPEG; save the photograph as a JPEG, then " +
-               makeItFit;
+        << amsel +
+               "JPEG error: the file is a GIF picture, not a JPEG; rename it to \"Amsel.gif\" and make the "
+               "JPEG with \"tirilo-catalog fit pics/Amsel.gif -o pics\"";
     QTest::newRow("picture a PNG")
         << Damage([](const QString &folder) {
                QImage(8, 8, QImage::Format_RGB32).save(folder + "/pics/Amsel.jpg", "PNG");
            })
-        << amsel + "JPEG error: the file is a PNG picture, not a JPEG; save the photograph as a JPEG, then " +
-               makeItFit;
-    QTest::newRow("picture a HEIC photograph")
-        << Damage([](const QString &folder) {
-               WriteAll(folder + "/pics/Amsel.jpg", QByteArray("\0\0\0\x18"
-                                                               "ftypheic\0\0\0\0mif1heic",
-                                                               24));
-           })
         << amsel +
-               "JPEG error: the file is a HEIC photograph, not a JPEG; save the photograph as a JPEG, then " +
-               makeItFit;
+               "JPEG error: the file is a PNG picture, not a JPEG; rename it to \"Amsel.png\" and make the "
+               "JPEG with \"tirilo-catalog fit pics/Amsel.png -o pics\"";
+    QTest::newRow("picture a HEIC photograph") << Damage([](const QString &folder) {
+        WriteAll(folder + "/pics/Amsel.jpg", QByteArray("\0\0\0\x18"
+                                                        "ftypheic\0\0\0\0mif1heic",
+                                                        24));
+    })
+                                               << amsel +
+                                                      "JPEG error: the file is a HEIC photograph, not a "
+                                                      "JPEG; convert it to JPEG with \"heif-convert\" "
+                                                      "from Debian's package libheif-examples, then " +
+                                                      makeItFit;
     QTest::newRow("picture of unknown kind")
         << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "Hallo"); })
         << amsel +

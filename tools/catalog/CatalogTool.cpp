@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "FitCommand.h"
 #include "SheetCommand.h"
+#include "ToolText.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,7 +11,8 @@
 
 namespace {
 
-const char *const ToolHelp = R"(Usage: tirilo-catalog COMMAND ...
+// The help texts in English; Help() gives them in the user's language.
+const char *const ToolHelp = QT_TRANSLATE_NOOP("CatalogTool", R"(Usage: tirilo-catalog COMMAND ...
 
 Makes and checks the data files of the Tirilo bird quiz ("tirilo.dat" and "avikon.dat").
 
@@ -25,9 +27,9 @@ Commands:
 
 "tirilo-catalog COMMAND --help" tells more about a command.
 Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
-)";
+)");
 
-const char *const BuildHelp = R"(Usage: tirilo-catalog build SOURCE [-o DIR]
+const char *const BuildHelp = QT_TRANSLATE_NOOP("CatalogTool", R"(Usage: tirilo-catalog build SOURCE [-o DIR]
 
 Writes "tirilo.dat" and "avikon.dat" into DIR (the current folder by default) from SOURCE, a UTF-8 text
 file with one bird a line. Blank lines and lines starting with "#" are ignored; the first other line is the
@@ -41,23 +43,24 @@ names are stored as "ae", "oe", "ue", "ss" with the Umlaut code that gives both 
 does ("Trauerschnäpper"), as written in UTF-8. Names hold at most 30 bytes, short names 20; "ä", "ö", "ü"
 and "ß" count two.
 Every error is reported with file, line and field; with any error nothing is written.
-)";
+)");
 
-const char *const DumpHelp = R"(Usage: tirilo-catalog dump DIR
+const char *const DumpHelp = QT_TRANSLATE_NOOP("CatalogTool", R"(Usage: tirilo-catalog dump DIR
 
 Prints the data files of DIR as a bird list in the format that "build" reads.
-)";
+)");
 
-const char *const CheckHelp = R"(Usage: tirilo-catalog check DIR
+const char *const CheckHelp = QT_TRANSLATE_NOOP("CatalogTool", R"(Usage: tirilo-catalog check DIR
 
 Checks the data files of DIR: equal record counts, length bytes, level and Umlaut codes, birds of a level
 that the answer list would show under the same name, and a picture for every bird at "pics/NAME.jpg" that
 the quiz shows in full. A picture that is missing, unreadable, no JPEG, cut short, damaged, too large for
 the quiz or larger than its 400 × 400 frame is reported with the reason and how to mend it.
 Exit status 0 only when there is no finding.
-)";
+)");
 
-const char *const SheetHelp =
+const char *const SheetHelp = QT_TRANSLATE_NOOP(
+    "CatalogTool",
     R"(Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers]
                           [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
 
@@ -80,7 +83,7 @@ the sheet shows what the quiz shows when it starts: level 2, German short names 
   -o FILE.pdf      the PDF file to write
 
 A missing or unreadable picture gets a framed "Bild fehlt" in its place and a warning.
-)";
+)");
 
 // The arguments of one command: its positional arguments and the value of "-o".
 struct Arguments
@@ -162,9 +165,15 @@ const std::map<std::string, Command> &Commands()
     return commands;
 }
 
+// A help text of this file in the user's language.
+std::string Help(const char *text)
+{
+    return Utf8(QCoreApplication::translate("CatalogTool", text));
+}
+
 int WrongUsage(std::ostream &err, const char *help)
 {
-    err << help;
+    err << Help(help);
     return ExitUsage;
 }
 
@@ -175,7 +184,7 @@ int RunCatalogTool(const std::vector<std::string> &args, std::ostream &out, std:
     if (args.empty())
         return WrongUsage(err, ToolHelp);
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out << ToolHelp;
+        out << Help(ToolHelp);
         return ExitOk;
     }
     // fit takes several photographs and options of its own.
@@ -183,14 +192,16 @@ int RunCatalogTool(const std::vector<std::string> &args, std::ostream &out, std:
         return FitCommand(args, out, err);
     const auto command = Commands().find(args[0]);
     if (command == Commands().end()) {
-        err << "tirilo-catalog: unknown command \"" << args[0] << "\"\n";
+        err << Utf8(QCoreApplication::translate("CatalogTool", "tirilo-catalog: unknown command \"%1\"")
+                        .arg(Arg(args[0])))
+            << '\n';
         return WrongUsage(err, ToolHelp);
     }
     Arguments parsed;
     const bool understood =
         Parse(args, command->second.takesOutput, command->second.takesSheetOptions, parsed);
     if (understood && parsed.help) {
-        out << command->second.help;
+        out << Help(command->second.help);
         return ExitOk;
     }
     if (!understood || parsed.positional.size() != 1)

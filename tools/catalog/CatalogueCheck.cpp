@@ -6,6 +6,7 @@
 #include "NameCollisions.h"
 #include "PictureCheck.h"
 #include "RecordCheck.h"
+#include "ToolText.h"
 
 namespace fs = std::filesystem;
 
@@ -16,9 +17,12 @@ void CheckWholeRecords(std::vector<std::string> &findings, const fs::path &file)
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (!error && size % sizeof(TTLRecord) != 0)
-        findings.push_back(file.filename().string() + ": " + std::to_string(size % sizeof(TTLRecord)) +
-                           " bytes behind the last whole record: the file is cut short or was not made as a "
-                           "bird list; make it again with \"tirilo-catalog build\"");
+        findings.push_back(
+            Utf8(QCoreApplication::translate(
+                     "CatalogueCheck",
+                     "%1: %2 bytes behind the last whole record: the file is cut short or was not made as a "
+                     "bird list; make it again with \"tirilo-catalog build\"")
+                     .arg(Arg(file.filename().string()), QString::number(size % sizeof(TTLRecord)))));
 }
 
 } // namespace
@@ -32,9 +36,11 @@ std::vector<std::string> CheckCatalogue(const fs::path &folder)
     CheckWholeRecords(findings, folder / GermanDataFile);
     CheckWholeRecords(findings, folder / EnglishDataFile);
     if (NoBirdHasALevel(catalogues) && (birdsGer.size() > 1 || birdsEng.size() > 1))
-        findings.push_back(std::string("not a single bird of ") + GermanDataFile + " or " + EnglishDataFile +
-                           " has a level code: the files seem damaged or are no bird lists; make them again "
-                           "with \"tirilo-catalog build\"");
+        findings.push_back(Utf8(
+            QCoreApplication::translate(
+                "CatalogueCheck", "not a single bird of %1 or %2 has a level code: the files seem damaged or "
+                                  "are no bird lists; make them again with \"tirilo-catalog build\"")
+                .arg(QString::fromUtf8(GermanDataFile), QString::fromUtf8(EnglishDataFile))));
     for (auto &&part : {RecordFindings(birdsGer, birdsEng), NameCollisions(birdsGer, birdsEng),
                         PictureFindings(folder, birdsGer, birdsEng)})
         findings.insert(findings.end(), part.begin(), part.end());

@@ -6,7 +6,9 @@
 #include "DataFiles.h"
 #include "ExitStatus.h"
 #include "ReadOnlyFile.h"
+#include "RecordCheck.h"
 #include "SourceRecords.h"
+#include "ToolText.h"
 
 #include <algorithm>
 
@@ -26,11 +28,13 @@ int BuildCommand(const fs::path &source, const fs::path &folder, std::ostream &o
         const std::vector<unsigned char> bytes = ReadOnlyFile(source).readAll(MaxSourceBytes);
         text.assign(bytes.begin(), bytes.end());
     } catch (const ReadError &error) {
-        err << source.string() << ": cannot be read: "
-            << (error.reason == ReadError::Reason::TooLarge
-                    ? "it is larger than " + std::to_string(MaxSourceBytes / (1024 * 1024)) +
-                          " MB, far more than a bird list"
-                    : std::string(error.what()))
+        const QString why = error.reason == ReadError::Reason::TooLarge
+                                ? QCoreApplication::translate(
+                                      "Commands", "it is larger than %1 MB, far more than a bird list")
+                                      .arg(MaxSourceBytes / (1024 * 1024))
+                                : Arg(error.what());
+        err << Utf8(QCoreApplication::translate("Commands", "%1: cannot be read: %2")
+                        .arg(Arg(source.string()), why))
             << '\n';
         return ExitFindings;
     }
@@ -43,7 +47,9 @@ int BuildCommand(const fs::path &source, const fs::path &folder, std::ostream &o
         for (const SourceProblem &problem : problems)
             err << source.string() << ':' << problem.line << ": " << problem.field << ": " << problem.message
                 << '\n';
-        err << problems.size() << (problems.size() == 1 ? " error" : " errors") << ", nothing written\n";
+        err << Utf8(QCoreApplication::translate("Commands", "%n error(s), nothing written", nullptr,
+                                                int(problems.size())))
+            << '\n';
         return ExitFindings;
     }
     try {
@@ -52,8 +58,10 @@ int BuildCommand(const fs::path &source, const fs::path &folder, std::ostream &o
         err << error.what() << '\n';
         return ExitFindings;
     }
-    out << "wrote " << lines.size() << " birds to " << (folder / GermanDataFile).string() << " and "
-        << (folder / EnglishDataFile).string() << '\n';
+    out << Utf8(QCoreApplication::translate("Commands", "wrote %n bird(s) to %1 and %2", nullptr,
+                                            int(lines.size()))
+                    .arg(Arg((folder / GermanDataFile).string()), Arg((folder / EnglishDataFile).string())))
+        << '\n';
     return ExitOk;
 }
 
@@ -62,8 +70,7 @@ int DumpCommand(const fs::path &folder, std::ostream &out, std::ostream &err)
     try {
         const BirdCatalogues catalogues = ReadBirdCatalogues(folder);
         if (catalogues.german.size() != catalogues.english.size()) {
-            err << GermanDataFile << " has " << BirdCount(catalogues.german) << " records, "
-                << EnglishDataFile << ' ' << BirdCount(catalogues.english) << '\n';
+            err << RecordCounts(catalogues.german, catalogues.english) << '\n';
             return ExitFindings;
         }
         out << FormatBirdSource(catalogues.german, catalogues.english);
@@ -81,10 +88,12 @@ int CheckCommand(const fs::path &folder, std::ostream &out, std::ostream &err)
         for (const std::string &finding : findings)
             out << finding << '\n';
         if (!findings.empty()) {
-            err << findings.size() << (findings.size() == 1 ? " finding" : " findings") << '\n';
+            err << Utf8(QCoreApplication::translate("Commands", "%n finding(s)", nullptr,
+                                                    int(findings.size())))
+                << '\n';
             return ExitFindings;
         }
-        out << "all is well\n";
+        out << Utf8(QCoreApplication::translate("Commands", "all is well")) << '\n';
         return ExitOk;
     } catch (const FileError &error) {
         err << error.what() << '\n';

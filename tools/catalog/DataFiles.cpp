@@ -1,6 +1,7 @@
 #include "DataFiles.h"
 
 #include "BirdFiles.h"
+#include "ToolText.h"
 
 #include <fstream>
 #include <system_error>
@@ -23,7 +24,8 @@ void WriteRecords(const fs::path &file, const TTLRecords &records)
                   static_cast<std::streamsize>((records.size() - 1) * sizeof(TTLRecord)));
     out.close();
     if (!out)
-        throw WriteError(file.string() + ": cannot be written");
+        throw WriteError(
+            Utf8(QCoreApplication::translate("DataFiles", "%1: cannot be written").arg(Arg(file.string()))));
 }
 
 // Removes the temporary files unless both made it to their final names.

@@ -1,6 +1,7 @@
 #include "FileSignature.h"
 
 #include "ReadOnlyFile.h"
+#include "ToolText.h"
 
 #include <algorithm>
 #include <array>
@@ -12,24 +13,24 @@ struct Signature
 {
     std::size_t offset;
     std::string_view bytes;
-    const char *format;
+    const char *format; // in English; said in the user's language
 };
 
 using namespace std::string_view_literals;
 
 const std::array<Signature, 12> Signatures = {{
-    {0, "\x89PNG\r\n\x1a\n"sv, "a PNG picture"},
-    {0, "GIF87a"sv, "a GIF picture"},
-    {0, "GIF89a"sv, "a GIF picture"},
-    {0, "II*\0"sv, "a TIFF picture"},
-    {0, "MM\0*"sv, "a TIFF picture"},
-    {0, "BM"sv, "a BMP picture"},
-    {0, "%PDF"sv, "a PDF document"},
-    {0, "\0\0\0\x0cjP  "sv, "a JPEG 2000 picture"},
-    {0, "\xff\x0a"sv, "a JPEG XL picture"},
-    {4, "ftypavif"sv, "an AVIF picture"},
-    {4, "ftypqt  "sv, "a QuickTime film"},
-    {4, "ftypmp4"sv, "an MP4 film"},
+    {0, "\x89PNG\r\n\x1a\n"sv, QT_TRANSLATE_NOOP("FileSignature", "a PNG picture")},
+    {0, "GIF87a"sv, QT_TRANSLATE_NOOP("FileSignature", "a GIF picture")},
+    {0, "GIF89a"sv, QT_TRANSLATE_NOOP("FileSignature", "a GIF picture")},
+    {0, "II*\0"sv, QT_TRANSLATE_NOOP("FileSignature", "a TIFF picture")},
+    {0, "MM\0*"sv, QT_TRANSLATE_NOOP("FileSignature", "a TIFF picture")},
+    {0, "BM"sv, QT_TRANSLATE_NOOP("FileSignature", "a BMP picture")},
+    {0, "%PDF"sv, QT_TRANSLATE_NOOP("FileSignature", "a PDF document")},
+    {0, "\0\0\0\x0cjP  "sv, QT_TRANSLATE_NOOP("FileSignature", "a JPEG 2000 picture")},
+    {0, "\xff\x0a"sv, QT_TRANSLATE_NOOP("FileSignature", "a JPEG XL picture")},
+    {4, "ftypavif"sv, QT_TRANSLATE_NOOP("FileSignature", "an AVIF picture")},
+    {4, "ftypqt  "sv, QT_TRANSLATE_NOOP("FileSignature", "a QuickTime film")},
+    {4, "ftypmp4"sv, QT_TRANSLATE_NOOP("FileSignature", "an MP4 film")},
 }};
 
 // HEIC and HEIF, as phones write them, name their brand in an ISO media "ftyp" box.
@@ -50,15 +51,18 @@ bool LooksLikeHeic(std::string_view head)
 
 std::string RecognisedFormat(std::string_view head)
 {
+    const auto said = [](const char *format) {
+        return Utf8(QCoreApplication::translate("FileSignature", format));
+    };
     if (LooksLikeHeic(head))
-        return "a HEIC photograph";
+        return said(QT_TRANSLATE_NOOP("FileSignature", "a HEIC photograph"));
     // A WebP file is a RIFF container whose form type says so.
     if (head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP")
-        return "a WebP picture";
+        return said(QT_TRANSLATE_NOOP("FileSignature", "a WebP picture"));
     for (const Signature &signature : Signatures)
         if (head.size() >= signature.offset + signature.bytes.size() &&
             head.substr(signature.offset, signature.bytes.size()) == signature.bytes)
-            return signature.format;
+            return said(signature.format);
     return "";
 }
 

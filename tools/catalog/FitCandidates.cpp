@@ -1,5 +1,7 @@
 #include "FitCandidates.h"
 
+#include "ToolText.h"
+
 #include <algorithm>
 #include <map>
 
@@ -35,12 +37,15 @@ void MarkClashes(std::vector<FitCandidate> &candidates)
         if (same.size() < 2)
             continue;
         for (const std::size_t i : same) {
-            std::string others;
+            QStringList others;
             for (const std::size_t j : same)
                 if (j != i)
-                    others += (others.empty() ? "" : " and ") + candidates[j].path.string();
-            candidates[i].notMade = "not made, as " + others + " would make the same picture " +
-                                    picture.string() + "; rename one of them";
+                    others << Arg(candidates[j].path.string());
+            const QString separator = QCoreApplication::translate("FitCandidates", " and ");
+            candidates[i].notMade = Utf8(
+                QCoreApplication::translate(
+                    "FitCandidates", "not made, as %1 would make the same picture %2; rename one of them")
+                    .arg(others.join(separator), Arg(picture.string())));
         }
     }
 }
@@ -60,16 +65,20 @@ std::vector<FitCandidate> FitCandidates(const std::vector<fs::path> &named, std:
         for (const fs::directory_entry &entry : fs::directory_iterator(path, error))
             inFolder.push_back(entry.path());
         if (inFolder.empty()) {
-            err << path.string() << ": is empty, there is no photograph in it\n";
+            err << Utf8(QCoreApplication::translate("FitCandidates",
+                                                    "%1: is empty, there is no photograph in it")
+                            .arg(Arg(path.string())))
+                << '\n';
             allFound = false;
         }
         std::sort(inFolder.begin(), inFolder.end());
         for (const fs::path &file : inFolder)
-            candidates.push_back(
-                {file, PictureName(file),
-                 fs::is_directory(file, error)
-                     ? "is a folder; fit makes the photographs in a folder, not in the folders within it"
-                     : ""});
+            candidates.push_back({file, PictureName(file),
+                                  fs::is_directory(file, error)
+                                      ? Utf8(QCoreApplication::translate(
+                                            "FitCandidates", "is a folder; fit makes the photographs in a "
+                                                             "folder, not in the folders within it"))
+                                      : ""});
     }
     // A file named twice, or in a folder named as well, is made once.
     std::vector<FitCandidate> once;

@@ -7,6 +7,7 @@
 #include "PhotoReader.h"
 #include "QtPictureReader.h"
 #include "SquareFitting.h"
+#include "ToolText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,8 +16,10 @@
 
 namespace fs = std::filesystem;
 
+// In English; said in the user's language.
 const char *const FitHelp =
-    R"(Usage: tirilo-catalog fit PHOTO... -o DIR [--crop | --crop-at X,Y | --pad] [--force]
+    QT_TRANSLATE_NOOP("FitCommand",
+                      R"(Usage: tirilo-catalog fit PHOTO... -o DIR [--crop | --crop-at X,Y | --pad] [--force]
 
 Makes a picture of 400 × 400 pixels, the size the quiz shows in full, of every photograph PHOTO and writes
 it into DIR as a plain (baseline) JPEG: a JPEG under the same file name, a picture in another format under
@@ -38,7 +41,7 @@ Every file of a folder that is not made is named with the reason, and so is a ph
 read; the others are still made. Files that would make the same picture ("Amsel.jpg" and "Amsel.png") are
 none of them made. A picture that exists is kept ("exists, kept") unless --force; that is no failure. Exit
 status 0 unless a file was not made.
-)";
+)");
 
 namespace {
 
@@ -101,13 +104,20 @@ struct Tally
 std::string Summary(const Tally &tally)
 {
     const int all = tally.made + tally.kept + tally.notMade;
-    std::string text = std::to_string(tally.made) + " of " + std::to_string(all) + " pictures made";
+    QString text =
+        QCoreApplication::translate("FitCommand", "%1 of %n pictures made", nullptr, all).arg(tally.made);
     if (tally.kept > 0)
-        text +=
-            ", " + std::to_string(tally.kept) + (tally.kept == 1 ? " kept as it was" : " kept as they were");
+        text += QCoreApplication::translate("FitCommand", ", %n kept as it was", nullptr, tally.kept);
     if (tally.notMade > 0)
-        text += ", " + std::to_string(tally.notMade) + " not made";
-    return text + '\n';
+        text += QCoreApplication::translate("FitCommand", ", %n not made", nullptr, tally.notMade);
+    return Utf8(text) + '\n';
+}
+
+// Why the picture target is not there: it could not be written.
+std::string NotWritten(const fs::path &target)
+{
+    return Utf8(
+        QCoreApplication::translate("FitCommand", "cannot be written to %1").arg(Arg(target.string())));
 }
 
 // Writes bytes as target; without force only where no file of that name exists, even one made meanwhile.
@@ -116,12 +126,12 @@ void WritePicture(const fs::path &target, const std::vector<unsigned char> &byte
     const fs::path written = force ? fs::path(target.string() + ".part") : target;
     std::FILE *file = std::fopen(written.c_str(), force ? "wb" : "wbx");
     if (!file)
-        throw PhotoError(PhotoError::Kind::Unreadable, "cannot be written to " + target.string());
+        throw PhotoError(PhotoError::Kind::Unreadable, NotWritten(target));
     const bool complete = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (std::fclose(file) != 0 || !complete) {
         std::error_code ignored;
         fs::remove(written, ignored);
-        throw PhotoError(PhotoError::Kind::Unreadable, "cannot be written to " + target.string());
+        throw PhotoError(PhotoError::Kind::Unreadable, NotWritten(target));
     }
     if (force)
         fs::rename(written, target);
@@ -132,27 +142,29 @@ std::string MakePicture(const fs::path &photo, const fs::path &target, const Fit
 {
     std::error_code error;
     if (fs::equivalent(photo, target, error))
-        throw PhotoError(PhotoError::Kind::Unreadable,
-                         "is in the folder the pictures go to; choose another folder with -o");
+        throw PhotoError(
+            PhotoError::Kind::Unreadable,
+            Utf8(QCoreApplication::translate(
+                "FitCommand", "is in the folder the pictures go to; choose another folder with -o")));
     const CoveredSide covered = arguments.fit.pad ? CoveredSide::Long : CoveredSide::Short;
     // libjpeg's scaled decoding averages blocks of pixels, which blurs; decoded at twice the square's size
     // or more, the rest of the way is left to the sharper filter of FitIntoSquare.
     const DecodedPhoto photoRead = ReadAnyPhoto(photo, covered, 2 * PictureSize);
     if (photoRead.upright.isNull())
-        throw PhotoError(PhotoError::Kind::TooLarge, "needs more memory than there is");
+        throw OutOfMemoryError();
     WritePicture(target, EncodeBaselineJpeg(FitIntoSquare(photoRead.upright, arguments.fit)),
                  arguments.force);
-    std::string how = (photoRead.format.empty() ? "" : photoRead.format + ", ") +
-                      std::to_string(photoRead.header.width) + " × " +
-                      std::to_string(photoRead.header.height);
+    QString how = (photoRead.format.empty() ? QString() : Arg(photoRead.format) + QStringLiteral(", ")) +
+                  QStringLiteral("%1 × %2").arg(photoRead.header.width).arg(photoRead.header.height);
     if (photoRead.scaleEighths != 8)
-        how += ", read at " + std::to_string(photoRead.scaleEighths) + "/8";
+        how += QCoreApplication::translate("FitCommand", ", read at %1/8").arg(photoRead.scaleEighths);
     if (photoRead.readAt.isValid())
-        how += ", read at " + std::to_string(photoRead.readAt.width()) + " × " +
-               std::to_string(photoRead.readAt.height());
+        how += QCoreApplication::translate("FitCommand", ", read at %1 × %2")
+                   .arg(photoRead.readAt.width())
+                   .arg(photoRead.readAt.height());
     if (photoRead.header.orientation != 1)
-        how += ", turned upright";
-    return how;
+        how += QCoreApplication::translate("FitCommand", ", turned upright");
+    return Utf8(how);
 }
 
 } // namespace
@@ -161,11 +173,14 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
 {
     FitArguments arguments;
     if (!ParseFit(args, arguments)) {
-        err << FitHelp;
+        err << Utf8(QCoreApplication::translate("FitCommand", FitHelp));
         return ExitUsage;
     }
     if (arguments.help) {
-        out << FitHelp << "\nFormats read here: JPEG, " << QtReadableFormats() << ".\n";
+        out << Utf8(QCoreApplication::translate("FitCommand", FitHelp)) << '\n'
+            << Utf8(QCoreApplication::translate("FitCommand", "Formats read here: JPEG, %1.")
+                        .arg(Arg(QtReadableFormats())))
+            << '\n';
         return ExitOk;
     }
     bool allFound = true;
@@ -173,7 +188,9 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
     std::error_code error;
     fs::create_directories(arguments.output, error);
     if (error) {
-        err << arguments.output.string() << ": cannot be made: " << error.message() << '\n';
+        err << Utf8(QCoreApplication::translate("FitCommand", "%1: cannot be made: %2")
+                        .arg(Arg(arguments.output.string()), Arg(error.message())))
+            << '\n';
         return ExitFindings;
     }
     Tally tally;
@@ -188,16 +205,24 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         try {
             // A picture made before, perhaps with a chosen crop, is the user's own: no failure.
             if (!arguments.force && fs::exists(target, error) && !fs::equivalent(photo, target, error)) {
-                out << target.string() << ": exists, kept; --force to make it again\n";
+                out << Utf8(QCoreApplication::translate("FitCommand",
+                                                        "%1: exists, kept; --force to make it again")
+                                .arg(Arg(target.string())))
+                    << '\n';
                 ++tally.kept;
                 continue;
             }
             const std::string how = MakePicture(photo, target, arguments);
-            out << "made " << target.string() << " from " << photo.string() << " (" << how << ")\n";
+            out << Utf8(QCoreApplication::translate("FitCommand", "made %1 from %2 (%3)")
+                            .arg(Arg(target.string()), Arg(photo.string()), Arg(how)))
+                << '\n';
             ++tally.made;
         } catch (const PhotoError &failure) {
             err << photo.string() << ": " << failure.what()
-                << (failure.kind == PhotoError::Kind::NotJpeg ? "; save it as JPEG" : "") << '\n';
+                << (failure.kind == PhotoError::Kind::NotJpeg
+                        ? Utf8(QCoreApplication::translate("FitCommand", "; save it as JPEG"))
+                        : std::string())
+                << '\n';
             ++tally.notMade;
         } catch (const std::exception &failure) {
             err << photo.string() << ": " << failure.what() << '\n';

@@ -40,21 +40,30 @@ OpenedJpeg OpenJpeg(const std::filesystem::path &file)
         opened.file = std::make_unique<ReadOnlyFile>(file);
         // A named pipe or a device would block the reading or never end.
         if (!opened.file->isRegular())
-            throw PhotoError(PhotoError::Kind::Unreadable, "is not an ordinary file");
+            throw PhotoError(PhotoError::Kind::Unreadable,
+                             Utf8(QCoreApplication::translate("JpegPhotoReader", "is not an ordinary file")));
         opened.head = opened.file->readSome(32);
     } catch (const ReadError &error) {
         if (error.code == EISDIR)
-            throw PhotoError(PhotoError::Kind::Unreadable, "is a folder, not a photograph");
-        throw PhotoError(PhotoError::Kind::Unreadable, std::string("cannot be opened: ") + error.what());
+            throw PhotoError(
+                PhotoError::Kind::Unreadable,
+                Utf8(QCoreApplication::translate("JpegPhotoReader", "is a folder, not a photograph")));
+        throw PhotoError(
+            PhotoError::Kind::Unreadable,
+            Utf8(QCoreApplication::translate("JpegPhotoReader", "cannot be opened: %1").arg(error.what())));
     }
     const std::string_view bytes(reinterpret_cast<const char *>(opened.head.data()), opened.head.size());
     if (bytes.empty())
-        throw PhotoError(PhotoError::Kind::NotJpeg, "is empty");
+        throw PhotoError(PhotoError::Kind::NotJpeg,
+                         Utf8(QCoreApplication::translate("JpegPhotoReader", "is empty")));
     if (!LooksLikeJpeg(bytes)) {
         const std::string format = RecognisedFormat(bytes);
-        throw PhotoError(PhotoError::Kind::NotJpeg, format.empty()
-                                                        ? "is not a JPEG (it does not start as one)"
-                                                        : "is " + format + ", not a JPEG");
+        throw PhotoError(
+            PhotoError::Kind::NotJpeg,
+            Utf8(format.empty()
+                     ? QCoreApplication::translate("JpegPhotoReader",
+                                                   "is not a JPEG (it does not start as one)")
+                     : QCoreApplication::translate("JpegPhotoReader", "is %1, not a JPEG").arg(Arg(format))));
     }
     return opened;
 }
@@ -120,16 +129,22 @@ bool Decode(jpeg_source_mgr *source, Decoding &run, JpegGuard &errors, QImage &i
 [[noreturn]] void Explain(const JpegGuard &errors)
 {
     if (errors.tooManyScans)
-        throw PhotoError(PhotoError::Kind::Damaged,
-                         "is damaged: it holds more than " + std::to_string(PhotoLimits.maxScans) + " scans");
+        throw PhotoError(
+            PhotoError::Kind::Damaged,
+            Utf8(QCoreApplication::translate("JpegPhotoReader", "is damaged: it holds more than %1 scans")
+                     .arg(PhotoLimits.maxScans)));
     switch (errors.code) {
     case JWRN_JPEG_EOF:
     case JERR_INPUT_EOF:
         throw CutShortError();
     case JERR_OUT_OF_MEMORY:
-        throw PhotoError(PhotoError::Kind::TooLarge, "needs more than 1 GB of memory to decode");
+        throw PhotoError(
+            PhotoError::Kind::TooLarge,
+            Utf8(QCoreApplication::translate("JpegPhotoReader", "needs more than 1 GB of memory to decode")));
     default:
-        throw PhotoError(PhotoError::Kind::Damaged, std::string("is damaged: ") + errors.message);
+        throw PhotoError(
+            PhotoError::Kind::Damaged,
+            Utf8(QCoreApplication::translate("JpegPhotoReader", "is damaged: %1").arg(Arg(errors.message))));
     }
 }
 
@@ -163,9 +178,11 @@ QSize ReducedSize(const QSize &stored, CoveredSide covered, int side)
 void RefuseBeyondMaxPixels(long long pixels)
 {
     if (pixels > MaxPhotoPixels)
-        throw PhotoError(PhotoError::Kind::TooLarge, "is " + Megapixels(pixels) + " megapixels, more than " +
-                                                         Megapixels(MaxPhotoPixels) +
-                                                         " (the most that fit reads)");
+        throw PhotoError(
+            PhotoError::Kind::TooLarge,
+            Utf8(QCoreApplication::translate("JpegPhotoReader",
+                                             "is %1 megapixels, more than %2 (the most that fit reads)")
+                     .arg(Arg(Megapixels(pixels)), Arg(Megapixels(MaxPhotoPixels)))));
 }
 
 std::string Megapixels(long long pixels)

@@ -1,6 +1,7 @@
 #include "JpegWriter.h"
 
 #include "JpegGuard.h"
+#include "ToolText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,7 @@ std::vector<unsigned char> EncodeBaselineJpeg(const QImage &picture, int quality
         bytes.assign(buffer, buffer + size);
     std::free(buffer);
     if (!encoded)
-        throw std::runtime_error("the JPEG could not be written");
+        throw std::runtime_error(
+            Utf8(QCoreApplication::translate("JpegWriter", "the JPEG could not be written")));
     return bytes;
 }

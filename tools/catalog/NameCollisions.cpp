@@ -4,6 +4,7 @@
 #include "BirdNames.h"
 #include "BirdSource.h"
 #include "RecordCheck.h"
+#include "ToolText.h"
 
 #include <map>
 #include <set>
@@ -14,7 +15,7 @@ namespace {
 struct ListVariant
 {
     NameOptions options;
-    std::string description;
+    QString description;
 };
 
 std::vector<ListVariant> VariantsFor(char level, bool german)
@@ -26,10 +27,14 @@ std::vector<ListVariant> VariantsFor(char level, bool german)
             // Options that change nothing at this level or in this language give the same list again.
             if ((shortNames && !options.shortNamesApply()) || (german && simplified))
                 continue;
-            std::string description = german ? "German" : "English";
-            description += shortNames ? " short names" : " names";
+            QString description =
+                german ? (shortNames ? QCoreApplication::translate("NameCollisions", "German short names")
+                                     : QCoreApplication::translate("NameCollisions", "German names"))
+                       : (shortNames ? QCoreApplication::translate("NameCollisions", "English short names")
+                                     : QCoreApplication::translate("NameCollisions", "English names"));
             if (!german)
-                description += simplified ? ", simplified" : ", not simplified";
+                description += simplified ? QCoreApplication::translate("NameCollisions", ", simplified")
+                                          : QCoreApplication::translate("NameCollisions", ", not simplified");
             variants.push_back({options, description});
         }
     }
@@ -50,10 +55,12 @@ void CollisionsInLanguage(std::vector<std::string> &findings, const char *file, 
                 const auto [first, isNew] = firstWithName.emplace(name, i);
                 if (isNew || !reported.emplace(first->second, i).second)
                     continue;
-                findings.push_back("level " + std::string(1, level) + ", " + variant.description + ": " +
-                                   RecordName(file, birds, static_cast<std::size_t>(first->second)) +
-                                   " and " + RecordName(file, birds, static_cast<std::size_t>(i)) +
-                                   " are both listed as \"" + name + "\"");
+                findings.push_back(
+                    Utf8(QCoreApplication::translate("NameCollisions",
+                                                     "level %1, %2: %3 and %4 are both listed as \"%5\"")
+                             .arg(Arg(std::string(1, level)), variant.description,
+                                  Arg(RecordName(file, birds, static_cast<std::size_t>(first->second))),
+                                  Arg(RecordName(file, birds, static_cast<std::size_t>(i))), Arg(name))));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "PictureDiagnosis.h"
 #include "PicturePath.h"
 #include "RecordCheck.h"
+#include "ToolText.h"
 #include "WorkingDirectory.h"
 
 namespace fs = std::filesystem;
@@ -27,13 +28,16 @@ std::vector<std::string> PictureFindings(const fs::path &folder, const TTLRecord
             problem = ExplainUnshownPicture(path, error);
         }
         if (!problem.empty())
-            findings.push_back(record + ": picture \"" + path + "\": " + problem);
+            findings.push_back(Utf8(QCoreApplication::translate("PictureCheck", "%1: picture \"%2\": %3")
+                                        .arg(Arg(record), Arg(path), Arg(problem))));
         // In English the picture is found through the first English record of the same name.
         if (i < static_cast<int>(birdsEng.size())) {
             const std::string englishPath = PictureFileName(birdsEng, i, english, birdsGer, birdsEng);
             if (englishPath != path)
-                findings.push_back(RecordName(EnglishDataFile, birdsEng, static_cast<std::size_t>(i)) +
-                                   ": shows picture \"" + englishPath + "\" instead of \"" + path + "\"");
+                findings.push_back(Utf8(
+                    QCoreApplication::translate("PictureCheck", "%1: shows picture \"%2\" instead of \"%3\"")
+                        .arg(Arg(RecordName(EnglishDataFile, birdsEng, static_cast<std::size_t>(i))),
+                             Arg(englishPath), Arg(path))));
         }
     }
     return findings;

@@ -6,6 +6,10 @@
 #include "PicturePath.h"
 #include "ReadOnlyFile.h"
 #include "SquareFitting.h"
+#include "ToolText.h"
+
+#include <QFile>
+#include <QImageReader>
 
 #include <cerrno>
 #include <filesystem>
@@ -15,23 +19,64 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string MakeItFit = "make it fit with \"tirilo-catalog fit\"";
+QString MakeItFit()
+{
+    return QCoreApplication::translate("PictureDiagnosis", "make it fit with \"tirilo-catalog fit\"");
+}
 
-std::string Mend(PhotoError::Kind kind)
+// How to make the quiz's picture wanted of photograph, a file that is no JPEG: fit reads what Qt reads,
+// and a phone's HEIC is converted first. A photograph under the wanted name itself is renamed to its kind's
+// ending first, as fit would write its picture over it.
+QString MendNotJpeg(const fs::path &photograph, const fs::path &wanted)
+{
+    const QString fitCommand = QStringLiteral("tirilo-catalog fit %1 -o %2");
+    std::string head;
+    try {
+        head = ReadFileHead(photograph);
+    } catch (const ReadError &) {
+        // Unreadable, it is no photograph that fit could read either.
+    }
+    if (LooksLikeHeic(head))
+        return QCoreApplication::translate(
+                   "PictureDiagnosis",
+                   "convert it to JPEG with \"heif-convert\" from Debian's package libheif-examples, then %1")
+            .arg(MakeItFit());
+    QImageReader reader(QFile::decodeName(photograph.c_str()));
+    reader.setDecideFormatFromContent(true);
+    if (head.empty() || !reader.canRead())
+        return QCoreApplication::translate("PictureDiagnosis", "save the photograph as a JPEG, then %1")
+            .arg(MakeItFit());
+    const fs::path folder = wanted.parent_path().lexically_normal();
+    if (photograph.filename() != wanted.filename())
+        return QCoreApplication::translate("PictureDiagnosis", "make it with \"%1\"")
+            .arg(fitCommand.arg(Arg((folder / photograph.filename()).string()), Arg(folder.string())));
+    const fs::path renamed =
+        folder / (wanted.stem().string() + "." + reader.format().toLower().toStdString());
+    return QCoreApplication::translate("PictureDiagnosis",
+                                       "rename it to \"%1\" and make the JPEG with \"%2\"")
+        .arg(Arg(renamed.filename().string()), fitCommand.arg(Arg(renamed.string()), Arg(folder.string())));
+}
+
+// How to mend the picture at path that the quiz cannot show, by what is wrong with it.
+QString Mend(const fs::path &path, PhotoError::Kind kind)
 {
     switch (kind) {
     case PhotoError::Kind::NotJpeg:
-        return "save the photograph as a JPEG, then " + MakeItFit;
+        return MendNotJpeg(path, path);
     case PhotoError::Kind::CutShort:
-        return "copy the photograph again from the camera or phone, then " + MakeItFit;
+        return QCoreApplication::translate("PictureDiagnosis",
+                                           "copy the photograph again from the camera or phone, then %1")
+            .arg(MakeItFit());
     case PhotoError::Kind::Damaged:
-        return "copy the photograph again or take another one, then " + MakeItFit;
+        return QCoreApplication::translate("PictureDiagnosis",
+                                           "copy the photograph again or take another one, then %1")
+            .arg(MakeItFit());
     case PhotoError::Kind::TooLarge:
-        return MakeItFit;
+        return MakeItFit();
     case PhotoError::Kind::Unreadable:
         break;
     }
-    return "make the file readable";
+    return QCoreApplication::translate("PictureDiagnosis", "make the file readable");
 }
 
 // A file in the same folder whose name differs from the wanted one only in case or in its ending, such as
@@ -46,8 +91,9 @@ std::string SimilarName(const fs::path &wanted)
     return "";
 }
 
-// How to mend a picture found under a similar name: a JPEG needs only the right name.
-std::string MendSimilar(const fs::path &wanted, const std::string &similar)
+// How to mend a picture found under a similar name: a JPEG needs only the right name, another photograph
+// is made into one by fit.
+QString MendSimilar(const fs::path &wanted, const std::string &similar)
 {
     std::string head;
     try {
@@ -56,73 +102,94 @@ std::string MendSimilar(const fs::path &wanted, const std::string &similar)
         // Unreadable, it is no JPEG the quiz could show either.
     }
     if (LooksLikeJpeg(head))
-        return "rename it to \"" + wanted.filename().string() + "\", the name must match exactly";
-    return "the quiz needs a JPEG named \"" + wanted.filename().string() +
-           "\": save the photograph as a JPEG, then " + MakeItFit;
+        return QCoreApplication::translate("PictureDiagnosis",
+                                           "rename it to \"%1\", the name must match exactly")
+            .arg(Arg(wanted.filename().string()));
+    return QCoreApplication::translate("PictureDiagnosis", "the quiz needs a JPEG named \"%1\": %2")
+        .arg(Arg(wanted.filename().string()), MendNotJpeg(wanted.parent_path() / similar, wanted));
 }
 
-std::string WhyNotOpened(const std::string &path)
+QString WhyNotOpened(const std::string &path)
 {
-    const std::string putPhotograph =
-        "put the bird's photograph there, made to fit with \"tirilo-catalog fit\"";
+    const QString putPhotograph = QCoreApplication::translate(
+        "PictureDiagnosis", "put the bird's photograph there, made to fit with \"tirilo-catalog fit\"");
     if (!StaysInPictureFolder(path))
-        return "the name leads out of the \"pics\" folder; give the bird a plain name";
+        return QCoreApplication::translate(
+            "PictureDiagnosis", "the name leads out of the \"pics\" folder; give the bird a plain name");
     try {
         if (!ReadOnlyFile(path).isRegular())
-            return "it is not an ordinary file; " + putPhotograph + " instead";
+            return QCoreApplication::translate("PictureDiagnosis", "it is not an ordinary file; %1 instead")
+                .arg(putPhotograph);
     } catch (const ReadError &error) {
         if (error.code == ENOENT) {
             const std::string similar = SimilarName(path);
             if (!similar.empty())
-                return "there is no such file, only \"" + similar + "\"; " + MendSimilar(path, similar);
-            return "there is no such file; " + putPhotograph;
+                return QCoreApplication::translate("PictureDiagnosis",
+                                                   "there is no such file, only \"%1\"; %2")
+                    .arg(Arg(similar), MendSimilar(path, similar));
+            return QCoreApplication::translate("PictureDiagnosis", "there is no such file; %1")
+                .arg(putPhotograph);
         }
         if (error.code == EISDIR)
-            return "it is a folder; " + putPhotograph + " instead";
-        return std::string("it cannot be read (") + error.what() + "); make the file readable";
+            return QCoreApplication::translate("PictureDiagnosis", "it is a folder; %1 instead")
+                .arg(putPhotograph);
+        return QCoreApplication::translate("PictureDiagnosis",
+                                           "it cannot be read (%1); make the file readable")
+            .arg(Arg(error.what()));
     }
-    return "it cannot be opened; " + putPhotograph;
+    return QCoreApplication::translate("PictureDiagnosis", "it cannot be opened; %1").arg(putPhotograph);
 }
 
-std::string WhyNotDecoded(const std::string &path)
+QString WhyNotDecoded(const std::string &path)
 {
     std::error_code error;
     const auto bytes = fs::file_size(path, error);
     if (!error && bytes > MaxPictureFileBytes)
-        return "the file is " + std::to_string(bytes / (1024 * 1024)) + " MB, more than the quiz reads (" +
-               std::to_string(MaxPictureFileBytes / (1024 * 1024)) + " MB); " + MakeItFit;
+        return QCoreApplication::translate("PictureDiagnosis",
+                                           "the file is %1 MB, more than the quiz reads (%2 MB); %3")
+            .arg(QString::number(bytes / (1024 * 1024)), QString::number(MaxPictureFileBytes / (1024 * 1024)),
+                 MakeItFit());
     try {
         const PhotoHeader header = ReadPhotoHeader(path);
         const long long pixels = (long long)header.width * header.height;
         if (pixels > (long long)MaxPicturePixels)
-            return "the picture is " + std::to_string(header.width) + " × " + std::to_string(header.height) +
-                   ", " + Megapixels(pixels) + " megapixels, more than the quiz shows (" +
-                   Megapixels(MaxPicturePixels) + " megapixels); " + MakeItFit;
+            return QCoreApplication::translate(
+                       "PictureDiagnosis",
+                       "the picture is %1 × %2, %3 megapixels, more than the quiz shows (%4 megapixels); %5")
+                .arg(QString::number(header.width), QString::number(header.height), Arg(Megapixels(pixels)),
+                     Arg(Megapixels(MaxPicturePixels)), MakeItFit());
         const DecodedPhoto photo = ReadPhoto(path, CoveredSide::Long, 1);
         if (!photo.warning.empty())
-            return "the file is damaged (" + photo.warning + "); " + MakeItFit + ", which makes a clean copy";
+            return QCoreApplication::translate("PictureDiagnosis",
+                                               "the file is damaged (%1); %2, which makes a clean copy")
+                .arg(Arg(photo.warning), MakeItFit());
     } catch (const PhotoError &failure) {
-        return std::string("the file ") + failure.what() + "; " + Mend(failure.kind);
+        return QCoreApplication::translate("PictureDiagnosis", "the file %1; %2")
+            .arg(Arg(failure.what()), Mend(path, failure.kind));
     }
-    return "it needs more decoding work than the quiz allows (more than 200 scans or 64 MB of decoder "
-           "memory); " +
-           MakeItFit;
+    return QCoreApplication::translate(
+               "PictureDiagnosis",
+               "it needs more decoding work than the quiz allows (more than 200 scans or 64 MB of "
+               "decoder memory); %1")
+        .arg(MakeItFit());
 }
 
 } // namespace
 
 std::string ExplainUnshownPicture(const std::string &path, const PictureError &verdict)
 {
-    const std::string why =
+    const QString why =
         verdict.kind == PictureError::Kind::CannotOpen ? WhyNotOpened(path) : WhyNotDecoded(path);
-    return std::string(verdict.what()) + ": " + why;
+    return std::string(verdict.what()) + ": " + Utf8(why);
 }
 
 std::string ShownPictureProblem(const QImage &shown)
 {
     if (shown.width() <= PictureSize && shown.height() <= PictureSize)
         return "";
-    const std::string frame = std::to_string(PictureSize) + " × " + std::to_string(PictureSize);
-    return "it is " + std::to_string(shown.width()) + " × " + std::to_string(shown.height()) +
-           ", larger than the " + frame + " the quiz shows: only its middle is seen; " + MakeItFit;
+    return Utf8(QCoreApplication::translate(
+                    "PictureDiagnosis",
+                    "it is %1 × %2, larger than the %3 × %3 the quiz shows: only its middle is seen; %4")
+                    .arg(QString::number(shown.width()), QString::number(shown.height()),
+                         QString::number(PictureSize), MakeItFit()));
 }

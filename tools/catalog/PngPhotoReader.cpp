@@ -17,6 +17,7 @@ struct PngErrors
 {
     char message[200] = {};
     bool cutShort = false;
+    bool noMemory = false; // the reduced picture found no memory; said in the user's language afterwards
 };
 
 [[noreturn]] void Fail(png_structp png, png_const_charp message)
@@ -98,8 +99,10 @@ bool Decode(png_structp png, png_infop info, CoveredSide covered, int side, Deco
     photo.readAt = ReducedSize(QSize(int(width), int(height)), covered, side);
     const QSize size = photo.readAt.isValid() ? photo.readAt : QSize(int(width), int(height));
     photo.upright = QImage(size, QImage::Format_RGB32);
-    if (photo.upright.isNull())
-        png_error(png, "there is not enough memory for it");
+    if (photo.upright.isNull()) {
+        static_cast<PngErrors *>(png_get_error_ptr(png))->noMemory = true;
+        png_error(png, "out of memory");
+    }
     buffers.row.resize(std::size_t(width) * 4);
     buffers.column.resize(width);
     buffers.columnCount.assign(std::size_t(size.width()), 0);
@@ -143,7 +146,7 @@ bool ReadPngReduced(const std::filesystem::path &file, CoveredSide covered, int 
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        throw PhotoError(PhotoError::Kind::TooLarge, "needs more memory than there is");
+        throw OutOfMemoryError();
     }
     png_set_read_fn(png, const_cast<ReadOnlyFile *>(&input), ReadBytes);
     Buffers buffers;
@@ -160,6 +163,9 @@ bool ReadPngReduced(const std::filesystem::path &file, CoveredSide covered, int 
     if (errors.cutShort)
         throw CutShortError();
     if (!read)
-        throw UnreadablePicture("a PNG picture", errors.message);
+        throw UnreadablePicture(Utf8(QCoreApplication::translate("FileSignature", "a PNG picture")),
+                                errors.noMemory ? Utf8(QCoreApplication::translate(
+                                                      "PngPhotoReader", "there is not enough memory for it"))
+                                                : std::string(errors.message));
     return !interlaced;
 }

@@ -12,21 +12,28 @@
 namespace {
 
 // Phones save HEIC unless told otherwise, and Debian's Qt has no reader for it.
-const char *const HeicAdvice =
+const char *const HeicAdvice = QT_TRANSLATE_NOOP(
+    "QtPictureReader",
     "is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with \"heif-convert "
     "PHOTO.heic PHOTO.jpg\" from Debian's package libheif-examples, or set the phone to save photographs as "
-    "JPEG (on an iPhone: Settings, Camera, Formats, \"Most Compatible\")";
+    "JPEG (on an iPhone: Settings, Camera, Formats, \"Most Compatible\")");
 
 [[noreturn]] void CannotRead(const std::string &head)
 {
     if (LooksLikeHeic(head))
-        throw PhotoError(PhotoError::Kind::Unreadable, HeicAdvice);
+        throw PhotoError(PhotoError::Kind::Unreadable,
+                         Utf8(QCoreApplication::translate("QtPictureReader", HeicAdvice)));
     const std::string format = RecognisedFormat(head);
     if (!format.empty())
-        throw PhotoError(PhotoError::Kind::Unreadable,
-                         "is " + format + ", which the installed Qt cannot read; save it as JPEG or PNG");
+        throw PhotoError(
+            PhotoError::Kind::Unreadable,
+            Utf8(QCoreApplication::translate(
+                     "QtPictureReader", "is %1, which the installed Qt cannot read; save it as JPEG or PNG")
+                     .arg(Arg(format))));
     throw PhotoError(PhotoError::Kind::Unreadable,
-                     "is no picture that fit can read (it reads JPEG, " + QtReadableFormats() + ")");
+                     Utf8(QCoreApplication::translate("QtPictureReader",
+                                                      "is no picture that fit can read (it reads JPEG, %1)")
+                              .arg(Arg(QtReadableFormats()))));
 }
 
 // The picture on white where it is transparent: a quiz picture has no transparency, and a cut-out bird on
@@ -94,8 +101,11 @@ DecodedPhoto ReadPictureWithQt(const std::filesystem::path &file, const std::str
     QImage picture;
     if (!reader.read(&picture)) {
         const std::string format = RecognisedFormat(head);
-        throw UnreadablePicture(format.empty() ? "a picture of type " + photo.format : format,
-                                reader.errorString().toStdString());
+        throw UnreadablePicture(
+            format.empty() ? Utf8(QCoreApplication::translate("QtPictureReader", "a picture of type %1")
+                                      .arg(Arg(photo.format)))
+                           : format,
+            reader.errorString().toStdString());
     }
     photo.header.width = stored.isValid() ? stored.width() : picture.width();
     photo.header.height = stored.isValid() ? stored.height() : picture.height();

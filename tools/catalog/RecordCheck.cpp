@@ -3,6 +3,7 @@
 #include "AsciiSpelling.h"
 #include "BirdFiles.h"
 #include "BirdSource.h"
+#include "ToolText.h"
 
 namespace {
 
@@ -11,8 +12,10 @@ void CheckField(std::vector<std::string> &findings, const std::string &record, c
                 const ShortString<Capacity> &value)
 {
     if (value.length > Capacity)
-        findings.push_back(record + ": length byte of " + field + " is " + std::to_string(value.length) +
-                           ", above its capacity " + std::to_string(Capacity));
+        findings.push_back(Utf8(
+            QCoreApplication::translate("RecordCheck", "%1: length byte of %2 is %3, above its capacity %4")
+                .arg(Arg(record), QString::fromUtf8(field), QString::number(value.length),
+                     QString::number(Capacity))));
 }
 
 // German names may be stored in UTF-8 (with no Umlaut code), English names are plain ASCII.
@@ -20,9 +23,13 @@ void CheckName(std::vector<std::string> &findings, const std::string &record, co
                const std::string &value, bool german)
 {
     if (german && !IsGermanText(value))
-        findings.push_back(record + ": " + field + " has characters other than ASCII and UTF-8 ä, ö, ü, ß");
+        findings.push_back(
+            Utf8(QCoreApplication::translate("RecordCheck",
+                                             "%1: %2 has characters other than ASCII and UTF-8 ä, ö, ü, ß")
+                     .arg(Arg(record), QString::fromUtf8(field))));
     else if (!german && !IsPlainAscii(value))
-        findings.push_back(record + ": " + field + " is not plain ASCII");
+        findings.push_back(Utf8(QCoreApplication::translate("RecordCheck", "%1: %2 is not plain ASCII")
+                                    .arg(Arg(record), QString::fromUtf8(field))));
 }
 
 void CheckRecord(std::vector<std::string> &findings, const char *file, const TTLRecords &records,
@@ -40,41 +47,56 @@ void CheckRecord(std::vector<std::string> &findings, const char *file, const TTL
 
     const std::string levels = bird.Levels.value();
     if (levels.empty())
-        findings.push_back(record + ": no level code");
+        findings.push_back(
+            Utf8(QCoreApplication::translate("RecordCheck", "%1: no level code").arg(Arg(record))));
     for (std::size_t k = 0; k < levels.size(); ++k) {
         if (LevelCodes.find(levels[k]) == std::string_view::npos)
-            findings.push_back(record + ": \"" + levels[k] + "\" is not a level code");
+            findings.push_back(
+                Utf8(QCoreApplication::translate("RecordCheck", "%1: \"%2\" is not a level code")
+                         .arg(Arg(record), QString(QChar::fromLatin1(levels[k])))));
         else if (levels.find(levels[k]) < k)
-            findings.push_back(record + ": level code \"" + levels[k] + "\" is repeated");
+            findings.push_back(
+                Utf8(QCoreApplication::translate("RecordCheck", "%1: level code \"%2\" is repeated")
+                         .arg(Arg(record), QString(QChar::fromLatin1(levels[k])))));
     }
     const std::string umlaut = bird.Umlaut.value();
     if (umlaut != "" && umlaut != "u" && umlaut != "s")
-        findings.push_back(record + ": \"" + umlaut + "\" is not an Umlaut code (u, s or none)");
+        findings.push_back(
+            Utf8(QCoreApplication::translate("RecordCheck", "%1: \"%2\" is not an Umlaut code (u, s or none)")
+                     .arg(Arg(record), Arg(umlaut))));
 }
 
 } // namespace
 
 std::string RecordName(const char *file, const TTLRecords &records, std::size_t index)
 {
-    return std::string(file) + " record " + std::to_string(index) + " \"" + records[index].Name.value() +
-           "\"";
+    return Utf8(QCoreApplication::translate("RecordCheck", "%1 record %2 \"%3\"")
+                    .arg(QString::fromUtf8(file), QString::number(index), Arg(records[index].Name.value())));
+}
+
+std::string RecordCounts(const TTLRecords &birdsGer, const TTLRecords &birdsEng)
+{
+    return Utf8(
+        QCoreApplication::translate("RecordCheck", "%1 has %n record(s), %2 %3", nullptr, BirdCount(birdsGer))
+            .arg(QString::fromUtf8(GermanDataFile), QString::fromUtf8(EnglishDataFile),
+                 QString::number(BirdCount(birdsEng))));
 }
 
 std::vector<std::string> RecordFindings(const TTLRecords &birdsGer, const TTLRecords &birdsEng)
 {
     std::vector<std::string> findings;
     if (birdsGer.size() != birdsEng.size())
-        findings.push_back(std::string(GermanDataFile) + " has " + std::to_string(BirdCount(birdsGer)) +
-                           " records, " + EnglishDataFile + " " + std::to_string(BirdCount(birdsEng)));
+        findings.push_back(RecordCounts(birdsGer, birdsEng));
     for (std::size_t i = 1; i < birdsGer.size(); ++i)
         CheckRecord(findings, GermanDataFile, birdsGer, i);
     for (std::size_t i = 1; i < birdsEng.size(); ++i) {
         CheckRecord(findings, EnglishDataFile, birdsEng, i);
         // English levels pick the birds when the quiz runs in English; they must pick the same birds.
         if (i < birdsGer.size() && birdsEng[i].Levels.value() != birdsGer[i].Levels.value())
-            findings.push_back(RecordName(EnglishDataFile, birdsEng, i) + ": levels \"" +
-                               birdsEng[i].Levels.value() + "\" differ from \"" + birdsGer[i].Levels.value() +
-                               "\" in " + GermanDataFile);
+            findings.push_back(
+                Utf8(QCoreApplication::translate("RecordCheck", "%1: levels \"%2\" differ from \"%3\" in %4")
+                         .arg(Arg(RecordName(EnglishDataFile, birdsEng, i)), Arg(birdsEng[i].Levels.value()),
+                              Arg(birdsGer[i].Levels.value()), QString::fromUtf8(GermanDataFile))));
     }
     return findings;
 }

@@ -8,10 +8,11 @@
 #include "SheetBirds.h"
 #include "SheetShuffle.h"
 #include "SheetTexts.h"
+#include "ToolApplication.h"
+#include "ToolText.h"
 #include "WorkingDirectory.h"
 
 #include <QCollator>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <memory>
@@ -19,27 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Text on a page needs Qt's fonts, which only a QGuiApplication provides. The tool starts one for the length
-// of the command where none runs yet, on the offscreen platform: it shows nothing and needs no display.
-class FontsForPrinting
-{
-public:
-    FontsForPrinting()
-    {
-        if (!QCoreApplication::instance())
-            application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    bool ready() const { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
-
-private:
-    char name[15] = "tirilo-catalog";
-    char platformOption[10] = "-platform";
-    char platform[10] = "offscreen";
-    char *argv[4] = {name, platformOption, platform, nullptr};
-    int argc = 3;
-    std::unique_ptr<QGuiApplication> application;
-};
 
 // The request understood: which birds, named how, in which order, how many a page.
 struct SheetSettings
@@ -54,11 +34,17 @@ bool Understand(const SheetRequest &request, SheetSettings &settings, std::ostre
 {
     const std::string &level = request.level;
     if (level.size() != 1 || LevelCodes.find(level[0]) == std::string_view::npos) {
-        err << "tirilo-catalog sheet: --level must be 1, 2, 3, 4 or X, not \"" << level << "\"\n";
+        err << Utf8(QCoreApplication::translate(
+                        "SheetCommand", "tirilo-catalog sheet: --level must be 1, 2, 3, 4 or X, not \"%1\"")
+                        .arg(Arg(level)))
+            << '\n';
         return false;
     }
     if (request.language != "ger" && request.language != "eng") {
-        err << "tirilo-catalog sheet: --language must be ger or eng, not \"" << request.language << "\"\n";
+        err << Utf8(QCoreApplication::translate(
+                        "SheetCommand", "tirilo-catalog sheet: --language must be ger or eng, not \"%1\"")
+                        .arg(Arg(request.language)))
+            << '\n';
         return false;
     }
     const std::optional<SheetGrid> grid =
@@ -66,12 +52,18 @@ bool Understand(const SheetRequest &request, SheetSettings &settings, std::ostre
             ? SheetGridFor(std::stoi("0" + request.perPage))
             : std::nullopt;
     if (!grid) {
-        err << "tirilo-catalog sheet: --per-page must be 6, 12 or 20, not \"" << request.perPage << "\"\n";
+        err << Utf8(QCoreApplication::translate(
+                        "SheetCommand", "tirilo-catalog sheet: --per-page must be 6, 12 or 20, not \"%1\"")
+                        .arg(Arg(request.perPage)))
+            << '\n';
         return false;
     }
     if (request.choices && !request.numbers) {
-        err << "tirilo-catalog sheet: --choices goes with --numbers: a sheet without numbers shows the names "
-               "already\n";
+        err << Utf8(QCoreApplication::translate(
+                   "SheetCommand",
+                   "tirilo-catalog sheet: --choices goes with --numbers: a sheet without numbers shows "
+                   "the names already"))
+            << '\n';
         return false;
     }
     settings = {{level[0], request.language == "eng", request.shortNames, request.numbers},
@@ -81,8 +73,12 @@ bool Understand(const SheetRequest &request, SheetSettings &settings, std::ostre
     if (request.shuffle) {
         settings.seed = request.seed ? ParseShuffleSeed(*request.seed) : DrawShuffleSeed();
         if (!settings.seed) {
-            err << "tirilo-catalog sheet: --shuffle=SEED takes a whole number from 0 to 4294967295, not \""
-                << *request.seed << "\"\n";
+            err << Utf8(QCoreApplication::translate(
+                            "SheetCommand",
+                            "tirilo-catalog sheet: --shuffle=SEED takes a whole number from 0 to 4294967295, "
+                            "not \"%1\"")
+                            .arg(Arg(*request.seed)))
+                << '\n';
             return false;
         }
     }
@@ -112,8 +108,10 @@ std::vector<SheetCell> Cells(const fs::path &folder, const std::vector<SheetBird
         try {
             cell.picture = LoadBirdPicture(bird.picture);
         } catch (const PictureError &error) {
-            err << "warning: " << bird.name << ": picture \"" << bird.picture << "\": " << error.what()
-                << "; the sheet says \"Bild fehlt\"\n";
+            err << Utf8(QCoreApplication::translate("SheetCommand",
+                                                    "warning: %1: picture \"%2\": %3; the sheet says \"%4\"")
+                            .arg(Arg(bird.name), Arg(bird.picture), Arg(error.what()), MissingPicture()))
+                << '\n';
         }
         cells.push_back(std::move(cell));
     }
@@ -156,7 +154,9 @@ int SheetCommand(const fs::path &folder, const SheetRequest &request, std::ostre
     if (!Understand(request, settings, err))
         return ExitUsage;
     if (request.output.empty()) {
-        err << "tirilo-catalog sheet: \"-o FILE.pdf\" is missing\n";
+        err << Utf8(QCoreApplication::translate("SheetCommand",
+                                                "tirilo-catalog sheet: \"-o FILE.pdf\" is missing"))
+            << '\n';
         return ExitUsage;
     }
     const SheetChoice &choice = settings.choice;
@@ -170,33 +170,49 @@ int SheetCommand(const fs::path &folder, const SheetRequest &request, std::ostre
     std::vector<SheetBird> birds = SheetBirds(catalogues, choice);
     const std::string dataFile = (folder / (choice.english ? EnglishDataFile : GermanDataFile)).string();
     if (birds.empty()) {
-        err << dataFile << ": no bird of level " << choice.level << ", nothing written\n";
+        err << Utf8(QCoreApplication::translate("SheetCommand", "%1: no bird of level %2, nothing written")
+                        .arg(Arg(dataFile), QString(QChar::fromLatin1(choice.level))))
+            << '\n';
         return ExitFindings;
     }
     if (settings.choices && birds.size() > std::size_t(MostSheetChoices)) {
-        err << dataFile << ": level " << choice.level << " has " << birds.size()
-            << " birds, more names than the " << MostSheetChoices
-            << " that the box of --choices holds; nothing written\n";
+        err << Utf8(QCoreApplication::translate(
+                        "SheetCommand",
+                        "%1: level %2 has %3 birds, more names than the %4 that the box of --choices "
+                        "holds; nothing written")
+                        .arg(Arg(dataFile), QString(QChar::fromLatin1(choice.level)),
+                             QString::number(birds.size()), QString::number(MostSheetChoices)))
+            << '\n';
         return ExitFindings;
     }
     if (settings.seed)
         ShuffleWithSeed(birds, *settings.seed);
     // The pictures are loaded from within folder, so a relative output path is settled first.
     const fs::path target = fs::absolute(request.output);
-    const FontsForPrinting fonts;
-    if (!fonts.ready()) {
-        err << "tirilo-catalog sheet: needs a Qt GUI application for its fonts\n";
+    // Run within another program, such as a test, the tool prints with that program's application.
+    const ToolApplication fonts(true);
+    if (!ToolApplication::canPrint()) {
+        err << Utf8(QCoreApplication::translate(
+                   "SheetCommand", "tirilo-catalog sheet: needs a Qt GUI application for its fonts"))
+            << '\n';
         return ExitFindings;
     }
     const int pages = WritePdfSheet(Pages(Cells(folder, birds, err), birds, settings),
                                     QString::fromStdString(target.string()));
     if (pages == 0) {
-        err << request.output << ": cannot be written\n";
+        err << Utf8(QCoreApplication::translate("SheetCommand", "%1: cannot be written")
+                        .arg(Arg(request.output)))
+            << '\n';
         return ExitFindings;
     }
-    out << "wrote " << birds.size() << (birds.size() == 1 ? " bird" : " birds") << " on " << pages
-        << (pages == 1 ? " page" : " pages") << " to " << request.output << '\n';
+    out << Utf8(QCoreApplication::translate("SheetCommand", "wrote %n bird(s) on %1 to %2", nullptr,
+                                            int(birds.size()))
+                    .arg(QCoreApplication::translate("SheetCommand", "%n page(s)", nullptr, pages),
+                         Arg(request.output)))
+        << '\n';
     if (settings.seed)
-        out << "--shuffle=" << *settings.seed << " prints the same order again\n";
+        out << Utf8(QCoreApplication::translate("SheetCommand", "--shuffle=%1 prints the same order again")
+                        .arg(*settings.seed))
+            << '\n';
     return ExitOk;
 }

@@ -1,6 +1,7 @@
 #include "SourceRecords.h"
 
 #include "AsciiSpelling.h"
+#include "ToolText.h"
 
 #include <string>
 
@@ -12,9 +13,9 @@ class LineProblems
 public:
     LineProblems(int line, std::vector<SourceProblem> &problems) : line(line), problems(problems) {}
 
-    void add(SourceColumn column, const std::string &message)
+    void add(SourceColumn column, const QString &message)
     {
-        problems.push_back({line, SourceColumnNames[column], message});
+        problems.push_back({line, SourceColumnNames[column], Utf8(message)});
     }
 
     // A stored name must fit its field; the length byte counts bytes, and ä, ö, ü and ß take two, in UTF-8
@@ -22,9 +23,14 @@ public:
     void checkLength(SourceColumn column, const std::string &name, std::size_t capacity)
     {
         if (name.size() > capacity)
-            add(column, "\"" + name + "\" is " + std::to_string(name.size()) + " bytes long" +
-                            (IsPlainAscii(name) ? "" : " (ä, ö, ü and ß count two)") + ", more than the " +
-                            std::to_string(capacity) + " bytes its field holds");
+            add(column,
+                (IsPlainAscii(name)
+                     ? QCoreApplication::translate(
+                           "SourceRecords", "\"%1\" is %2 bytes long, more than the %3 bytes its field holds")
+                     : QCoreApplication::translate(
+                           "SourceRecords", "\"%1\" is %2 bytes long (ä, ö, ü and ß count two), more than "
+                                            "the %3 bytes its field holds"))
+                    .arg(Arg(name), QString::number(name.size()), QString::number(capacity)));
     }
 
 private:
@@ -32,15 +38,12 @@ private:
     std::vector<SourceProblem> &problems;
 };
 
-std::string Quoted(const std::string &text)
-{
-    return "\"" + text + "\"";
-}
-
 void CheckGermanName(LineProblems &report, SourceColumn column, const std::string &name, std::size_t capacity)
 {
     if (!IsGermanText(name))
-        report.add(column, Quoted(name) + " has characters other than ASCII, ä, ö, ü and ß");
+        report.add(column, QCoreApplication::translate(
+                               "SourceRecords", "\"%1\" has characters other than ASCII, ä, ö, ü and ß")
+                               .arg(Arg(name)));
     report.checkLength(column, name, capacity);
 }
 
@@ -48,21 +51,25 @@ void CheckEnglishName(LineProblems &report, SourceColumn column, const std::stri
                       std::size_t capacity)
 {
     if (!IsPlainAscii(name))
-        report.add(column, Quoted(name) + " is not plain ASCII");
+        report.add(column,
+                   QCoreApplication::translate("SourceRecords", "\"%1\" is not plain ASCII").arg(Arg(name)));
     report.checkLength(column, name, capacity);
 }
 
 void CheckLevels(LineProblems &report, const std::string &levels)
 {
     if (levels.empty())
-        report.add(LevelsColumn, "no level code");
+        report.add(LevelsColumn, QCoreApplication::translate("SourceRecords", "no level code"));
     std::string seen;
     for (const char code : levels) {
-        const std::string shown(1, code);
+        const QString shown = Arg(std::string(1, code));
         if (LevelCodes.find(code) == std::string_view::npos)
-            report.add(LevelsColumn, Quoted(shown) + " is not a level code (1, 2, 3, 4, X)");
+            report.add(LevelsColumn, QCoreApplication::translate("SourceRecords",
+                                                                 "\"%1\" is not a level code (1, 2, 3, 4, X)")
+                                         .arg(shown));
         else if (seen.find(code) != std::string::npos)
-            report.add(LevelsColumn, Quoted(shown) + " is repeated");
+            report.add(LevelsColumn,
+                       QCoreApplication::translate("SourceRecords", "\"%1\" is repeated").arg(shown));
         seen += code;
     }
 }
@@ -82,9 +89,9 @@ BirdCatalogues RecordsFromSource(const std::vector<SourceLine> &lines, std::vect
         const std::string &german = fields[GermanNameColumn];
         const std::string &germanShort = fields[GermanShortNameColumn];
         if (german.empty())
-            report.add(GermanNameColumn, "empty");
+            report.add(GermanNameColumn, QCoreApplication::translate("SourceRecords", "empty"));
         if (fields[EnglishNameColumn].empty())
-            report.add(EnglishNameColumn, "empty");
+            report.add(EnglishNameColumn, QCoreApplication::translate("SourceRecords", "empty"));
         CheckGermanName(report, GermanNameColumn, german, decltype(TTLRecord::Name)::capacity);
         CheckGermanName(report, GermanShortNameColumn, germanShort, decltype(TTLRecord::ShortName)::capacity);
         CheckEnglishName(report, EnglishNameColumn, fields[EnglishNameColumn],

@@ -1,0 +1,172 @@
+// tirilo-catalog speaks the user's language, as the real program started with the user's locale: German
+// where LC_ALL, LC_MESSAGES or LANG says German, English otherwise, and every count a sentence in both
+// ("1 Vogel", "2 Vögel"; "1 bird", "2 birds").
+
+#include "CatalogFixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The locale settings of a run, such as {"LANG=de_DE.UTF-8"}; the test's own are not passed on.
+using Locale = QStringList;
+
+// Runs the program in folder with args under locale.
+ToolRun RunInLocale(const QString &folder, const Locale &locale, const QStringList &args)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(setting);
+    for (const QString &setting : locale)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.setWorkingDirectory(folder);
+    tool.start(TIRILO_CATALOG_PROGRAM, args);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+            QString::fromUtf8(tool.readAllStandardError())};
+}
+
+// A bird list of the first count of these birds, the third with a level that does not exist.
+QByteArray BirdList(int count)
+{
+    const QByteArray birds[] = {"Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1\n",
+                                "Star\tStar\tCommon Starling\tStarling\t1\n",
+                                "Kleiber\tKleiber\tEurasian Nuthatch\tNuthatch\t5\n"};
+    QByteArray list = SourceHeader;
+    for (int i = 0; i < count; ++i)
+        list += birds[i];
+    return list;
+}
+
+const Locale German = {"LANG=de_DE.UTF-8"};
+const Locale English = {"LANG=C.UTF-8"};
+
+} // namespace
+
+class TestCatalogLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void help_data();
+    void help();
+    void counts_data();
+    void counts();
+    void sheet_data();
+    void sheet();
+};
+
+void TestCatalogLanguage::help_data()
+{
+    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("start");
+
+    const QString german =
+        "Aufruf: tirilo-catalog BEFEHL ...\n\nMacht und prüft die Datendateien des Vogelquiz "
+        "Tirilo (\"tirilo.dat\" und \"avikon.dat\").\n";
+    const QString english = "Usage: tirilo-catalog COMMAND ...\n\nMakes and checks the data files of the "
+                            "Tirilo bird quiz (\"tirilo.dat\" and \"avikon.dat\").\n";
+    QTest::newRow("German") << German << QStringList{"--help"} << german;
+    QTest::newRow("English") << English << QStringList{"--help"} << english;
+    QTest::newRow("no locale at all") << Locale{} << QStringList{"--help"} << english;
+    QTest::newRow("another language") << Locale{"LANG=fr_FR.UTF-8"} << QStringList{"--help"} << english;
+    QTest::newRow("LC_ALL before LANG")
+        << Locale{"LANG=de_DE.UTF-8", "LC_ALL=C.UTF-8"} << QStringList{"--help"} << english;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << Locale{"LANG=en_GB.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << QStringList{"--help"} << german;
+    QTest::newRow("a command's help, German") << German << QStringList{"fit", "--help"}
+                                              << "Aufruf: tirilo-catalog fit FOTO... -o ORDNER [--crop | "
+                                                 "--crop-at X,Y | --pad] [--force]\n";
+}
+
+// The help starts in the locale's language.
+void TestCatalogLanguage::help()
+{
+    QFETCH(Locale, locale);
+    QFETCH(QStringList, args);
+    QFETCH(QString, start);
+    const ToolRun run = RunInLocale(QDir::currentPath(), locale, args);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith(start), qPrintable(run.out.left(300)));
+}
+
+void TestCatalogLanguage::counts_data()
+{
+    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<int>("birds");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString files = "out/tirilo.dat %1 out/avikon.dat";
+    QTest::newRow("1 bird, German") << German << 1 << 0
+                                    << "1 Vogel nach " + files.arg("und") + " geschrieben\n"
+                                    << "";
+    QTest::newRow("2 birds, German") << German << 2 << 0
+                                     << "2 Vögel nach " + files.arg("und") + " geschrieben\n"
+                                     << "";
+    QTest::newRow("1 bird, English") << English << 1 << 0 << "wrote 1 bird to " + files.arg("and") + "\n"
+                                     << "";
+    QTest::newRow("2 birds, English") << English << 2 << 0 << "wrote 2 birds to " + files.arg("and") + "\n"
+                                      << "";
+    QTest::newRow("an error, German")
+        << German << 3 << 1 << ""
+        << "birds.tsv:4: Levels: \"5\" ist kein Level-Code (1, 2, 3, 4, X)\n1 Fehler, nichts geschrieben\n";
+    QTest::newRow("an error, English")
+        << English << 3 << 1 << ""
+        << "birds.tsv:4: Levels: \"5\" is not a level code (1, 2, 3, 4, X)\n1 error, nothing written\n";
+}
+
+// What build says, in the locale's language, with the number of birds or errors.
+void TestCatalogLanguage::counts()
+{
+    QFETCH(Locale, locale);
+    QFETCH(int, birds);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QTemporaryDir dir;
+    WriteAll(dir.filePath("birds.tsv"), BirdList(birds));
+    const ToolRun run = RunInLocale(dir.path(), locale, {"build", "birds.tsv", "-o", "out"});
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, status);
+}
+
+void TestCatalogLanguage::sheet_data()
+{
+    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("German") << German << "2 Vögel auf 1 Seite nach sheet.pdf geschrieben\n"
+                            << "Warnung: Amsel: Bild \"./pics/Amsel.jpg\": ";
+    QTest::newRow("English") << English << "wrote 2 birds on 1 page to sheet.pdf\n"
+                             << "warning: Amsel: picture \"./pics/Amsel.jpg\": ";
+}
+
+// The sheet's report and its warning of a missing picture in the locale's language; the sheet itself is
+// German, for a German class, in every locale.
+void TestCatalogLanguage::sheet()
+{
+    QFETCH(Locale, locale);
+    QFETCH(QString, out);
+    QFETCH(QString, warning);
+    const QTemporaryDir dir;
+    WriteAll(dir.filePath("birds.tsv"), BirdList(2));
+    QCOMPARE(RunInLocale(dir.path(), English, {"build", "birds.tsv"}).status, 0);
+    const ToolRun run = RunInLocale(dir.path(), locale, {"sheet", ".", "--level", "1", "-o", "sheet.pdf"});
+    QCOMPARE(run.out, out);
+    QVERIFY2(run.err.contains(warning), qPrintable(run.err));
+    QCOMPARE(run.status, 0);
+}
+
+QTEST_GUILESS_MAIN(TestCatalogLanguage)
+#include "tst_cataloglanguage.moc"

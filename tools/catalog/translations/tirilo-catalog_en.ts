@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Commands</name>
+    <message numerus="yes">
+        <source>%n error(s), nothing written</source>
+        <translation>
+            <numerusform>%n error, nothing written</numerusform>
+            <numerusform>%n errors, nothing written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n bird(s) to %1 and %2</source>
+        <translation>
+            <numerusform>wrote %n bird to %1 and %2</numerusform>
+            <numerusform>wrote %n birds to %1 and %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n finding</numerusform>
+            <numerusform>%n findings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FitCommand</name>
+    <message numerus="yes">
+        <source>%1 of %n pictures made</source>
+        <translation>
+            <numerusform>%1 of %n pictures made</numerusform>
+            <numerusform>%1 of %n pictures made</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n kept as it was</source>
+        <translation>
+            <numerusform>, %n kept as it was</numerusform>
+            <numerusform>, %n kept as they were</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n not made</source>
+        <translation>
+            <numerusform>, %n not made</numerusform>
+            <numerusform>, %n not made</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecordCheck</name>
+    <message numerus="yes">
+        <source>%1 has %n record(s), %2 %3</source>
+        <translation>
+            <numerusform>%1 has %n record, %2 %3</numerusform>
+            <numerusform>%1 has %n records, %2 %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SheetCommand</name>
+    <message numerus="yes">
+        <source>wrote %n bird(s) on %1 to %2</source>
+        <translation>
+            <numerusform>wrote %n bird on %1 to %2</numerusform>
+            <numerusform>wrote %n birds on %1 to %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
