@@ -32,13 +32,13 @@ void DayChart::setDays(std::vector<DayCount> shown)
 QSize DayChart::sizeHint() const
 {
     const int line = fontMetrics().height();
-    return {line * 36, line * 8};
+    return {line * 36, line * 7};
 }
 
 QSize DayChart::minimumSizeHint() const
 {
     const int line = fontMetrics().height();
-    return {line * 16, line * 8};
+    return {line * 16, line * 7};
 }
 
 void DayChart::paintEvent(QPaintEvent *)
@@ -66,9 +66,11 @@ void DayChart::paintEvent(QPaintEvent *)
         const QRect bar(left, plot.bottom() - height, barWidth, height);
         painter.fillRect(bar, RightAnswers);
         painter.setPen(palette().color(QPalette::WindowText));
-        if (day.right > 0)
+        // A count wider than its day's room would run into the next one: the bar's height still tells.
+        const QString count = QString::number(day.right);
+        if (day.right > 0 && metrics.horizontalAdvance(count) <= int(slot))
             painter.drawText(QRect(left - line, bar.top() - line, barWidth + 2 * line, line), Qt::AlignCenter,
-                             QString::number(day.right));
+                             count);
         // Every seventh day from today back, so that today is always named.
         if ((n - 1 - k) % 7 == 0) {
             const QString date = k == n - 1 ? QStringLiteral("heute") : ShortDate(day.day);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,7 +24,7 @@
 namespace {
 
 // Large enough to tell a bird by, small enough for a dozen rows on a screen; grows with the zoom.
-constexpr int ThumbnailSize = 56;
+constexpr int ThumbnailSize = 48;
 
 QString LevelCaption(char code)
 {
@@ -74,26 +75,34 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     message->hide();
     layout->addWidget(message);
 
-    content = new QWidget(this);
-    auto *parts = new QVBoxLayout(content);
+    // The figures above, the table below, their border movable: on a small or projected screen the user
+    // gives the room to what is being looked at.
+    content = new QSplitter(Qt::Vertical, this);
+    content->setObjectName("progressParts");
+    auto *figures = new QWidget(content);
+    auto *parts = new QVBoxLayout(figures);
     parts->setContentsMargins(0, 0, 0, 0);
-    parts->addWidget(Heading(QStringLiteral("Vögel je Level"), content));
-    stages = new StageBars(content);
+    parts->addWidget(Heading(QStringLiteral("Vögel je Level"), figures));
+    stages = new StageBars(figures);
     stages->setObjectName("progressStages");
     parts->addWidget(stages);
-    parts->addWidget(Heading(QStringLiteral("Richtige Antworten pro Tag, letzte 4 Wochen"), content));
-    chart = new DayChart(content);
+    parts->addWidget(Heading(QStringLiteral("Richtige Antworten pro Tag, letzte 4 Wochen"), figures));
+    chart = new DayChart(figures);
     chart->setObjectName("progressChart");
     parts->addWidget(chart);
-    tableHeading = Heading(QString(), content);
-    parts->addWidget(tableHeading);
+    parts->addStretch();
+    auto *birds = new QWidget(content);
+    auto *tablePart = new QVBoxLayout(birds);
+    tablePart->setContentsMargins(0, 0, 0, 0);
+    tableHeading = Heading(QString(), birds);
+    tablePart->addWidget(tableHeading);
 
     table = new ProgressTable(this, session.folder(), thumbnail);
     sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(table);
     sorted->setSortRole(ProgressTable::SortRole);
     sorted->setSortLocaleAware(true);
-    list = new QTableView(content);
+    list = new QTableView(birds);
     list->setObjectName("progressList");
     list->setModel(sorted);
     list->setIconSize(QSize(thumbnail, thumbnail));
@@ -118,7 +127,11 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     list->setColumnWidth(ProgressTable::LastSeen, widthOf("00.00.0000") + line * 2);
     list->setColumnWidth(ProgressTable::NextDue, widthOf("Wieder fällig") + line * 2);
     list->horizontalHeader()->setStretchLastSection(true);
-    parts->addWidget(list, 1);
+    list->setMinimumHeight(list->verticalHeader()->defaultSectionSize() * 2 + line * 2);
+    tablePart->addWidget(list, 1);
+    content->setCollapsible(0, false);
+    content->setCollapsible(1, false);
+    content->setStretchFactor(1, 1);
     layout->addWidget(content, 1);
 
     connect(player, &QComboBox::currentTextChanged, this, &ProgressWindow::showPlayer);

@@ -14,6 +14,7 @@ class ProgressTable;
 class QComboBox;
 class QLabel;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTableView;
 class QuizSession;
 class StageBars;
@@ -50,7 +51,7 @@ private:
 
     QComboBox *player = nullptr;
     QLabel *message = nullptr;
-    QWidget *content = nullptr;
+    QSplitter *content = nullptr;
     StageBars *stages = nullptr;
     DayChart *chart = nullptr;
     QLabel *tableHeading = nullptr;
