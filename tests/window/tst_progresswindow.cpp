@@ -84,6 +84,8 @@ QStringList Column(QTableView *list, int column)
     return texts;
 }
 
+constexpr std::int64_t Day = 86'400'000;
+
 enum Column { Picture, Name, Asked, Share, LastSeen, NextDue, NamedInstead };
 
 // Plays a quiz of the level to its end, the answer to the first question wrong. Returns the names asked.
@@ -233,6 +235,8 @@ private slots:
             for (const auto &[bird, times] : asked)
                 for (int k = 0; k < times; ++k)
                     store.record(Answer("Anna", bird, k % 3 != 0, now - 60'000 * (times - k)));
+            // Seen long ago: due today.
+            store.record(Answer("Anna", "Blaumeise", true, now - 40 * Day));
         });
         session.name("Anna");
         session.p.choose("mFileProgress");
@@ -246,7 +250,7 @@ private slots:
                        header->height() / 2));
         };
         clickHeader(Asked);
-        const QStringList ascending{"0", "2", "9", "10"};
+        const QStringList ascending{"1", "2", "9", "10"};
         QStringList shown = Column(list, Asked);
         if (header->sortIndicatorOrder() == Qt::DescendingOrder)
             std::reverse(shown.begin(), shown.end());
@@ -254,10 +258,13 @@ private slots:
         const Qt::SortOrder first = header->sortIndicatorOrder();
         clickHeader(Asked);
         QVERIFY(header->sortIndicatorOrder() != first);
-        QCOMPARE(Column(list, Asked).first(), first == Qt::AscendingOrder ? QString("10") : QString("0"));
-        // Shares: 6 of 10, 6 of 9, 1 of 2; the bird never asked has none.
+        QCOMPARE(Column(list, Asked).first(), first == Qt::AscendingOrder ? QString("10") : QString("1"));
+        // Shares: 6 of 10, 6 of 9, 1 of 2, 1 of 1.
         list->sortByColumn(Share, Qt::AscendingOrder);
-        QCOMPARE(Column(list, Share), (QStringList{"", "50 %", "60 %", "67 %"}));
+        QCOMPARE(Column(list, Share), (QStringList{"50 %", "60 %", "67 %", "100 %"}));
+        const int seenLongAgo = RowOf(list, "Meise, blau");
+        QCOMPARE(Cell(list, seenLongAgo, LastSeen), QDate::currentDate().addDays(-40).toString("dd.MM.yyyy"));
+        QCOMPARE(Cell(list, seenLongAgo, NextDue), QString("heute"));
     }
 
     // At zoom 2 the window's texts, the table's and the charts' with them, are twice as large.
