@@ -114,7 +114,8 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setWordWrap(false);
-    list->horizontalHeader()->setSortIndicator(ProgressTable::Picture, Qt::AscendingOrder);
+    // In the level's order until a header is clicked: sorting thousands of rows for that would be wasted.
+    list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     list->setSortingEnabled(true);
     const QFontMetrics metrics(zoomed);
     const auto widthOf = [&](const char *sample) {
