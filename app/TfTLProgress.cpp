@@ -2,9 +2,27 @@
 // cleared.
 #include "TfTL.h"
 
+#include "ProgressWindow.h"
+#include "WindowZoom.h"
 #include "ui_TfTL.h"
 
-void TfTL::mFileProgressClick() {}
+#include <QDateTime>
+
+void TfTL::mFileProgressClick()
+{
+    auto *window = findChild<ProgressWindow *>("progressWindow", Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new ProgressWindow(this, session, zoom->zoom());
+    QStringList players{ui->edName1->text()};
+    if (session.settings().playersMarked() == 2)
+        players << ui->edName2->text();
+    window->open(progress.store(), QString::fromStdString(progress.path()), players,
+                 localDay(QDateTime::currentMSecsSinceEpoch()));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    tellProgressComplaint();
+}
 
 void TfTL::mFileProgressExportClick() {}
 

@@ -306,6 +306,8 @@ int main(int argc, char *argv[])
     const auto handlers = RunSuite(here + "/tirilo_bench_window", work.filePath("window.json"));
     const auto memory = RunSuite(here + "/tirilo_bench_memory", work.filePath("memory.json"));
     const auto progress = RunSuite(here + "/tirilo_bench_progress", work.filePath("progress.json"));
+    const auto progressWindow =
+        RunSuite(here + "/tirilo_bench_progress_window", work.filePath("progress-window.json"));
     auto figure = [](const std::map<QString, Median> &suite, const QString &name) {
         const auto found = suite.find(name);
         return found == suite.end() ? Median{} : found->second;
@@ -346,8 +348,10 @@ int main(int argc, char *argv[])
     rows.push_back({"  (for reference) recording one answer, mean of 2,000", Ms(recording.wall),
                     Ms(recording.cpu), "", true, true});
     const Median reading = figure(progress, "ReadOnePlayer");
-    rows.push_back({"  (for reference) reading one player's 4,000 answers, store of 100,000",
-                    Ms(reading.wall), Ms(reading.cpu), "", true, true});
+    rows.push_back({"  (for reference) reading one player's 4,000 answers, store of 100,000", Ms(reading.wall),
+                    Ms(reading.cpu), "", true, true});
+    budgetRow("Opening \"Fortschritt …\": 10,000 of 100,000 answers, 11,000 birds, to the window painted",
+              figure(progressWindow, "OpenProgressWindow"), 150);
     QString slowestLevel;
     Median level;
     for (const auto &[name, m] : handlers)

@@ -88,6 +88,12 @@ public:
     const std::vector<int> &missedBirds() const { return missed; }
     // The name bird index of the level's birds is listed under now.
     std::string displayName(int bird) const { return level.displayName(bird); }
+    // The German full name of every bird of the level as stored (element 0 empty), whatever it is listed in.
+    const std::vector<std::string> &levelGermanNames() const { return level.germanNames(birds); }
+    // The picture path of bird index of the level's birds, relative to the data folder.
+    std::string picturePath(int bird) const { return level.pictureFileName(bird, birds); }
+    // The folder the data files and pictures are read from.
+    const std::string &folder() const { return dataFolder; }
 
 private:
     // "Einstellungen" as a whole; the players, level and language submenus on their own; and those three

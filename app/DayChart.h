@@ -1,0 +1,31 @@
+#pragma once
+
+#include "BirdProgress.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// A bar per day of the right answers of one player, the count written above each bar and every seventh date
+// below, drawn with QPainter: one small chart does not warrant Qt Charts and the QML it brings along. Its
+// size follows its font, so that a larger font makes it readable on a projector.
+class DayChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DayChart(QWidget *parent = nullptr);
+
+    // Shows days, oldest first.
+    void setDays(std::vector<DayCount> shown);
+    const std::vector<DayCount> &days() const { return counts; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<DayCount> counts;
+};

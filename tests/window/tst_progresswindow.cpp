@@ -1,0 +1,312 @@
+// "Fortschritt …" in the real window: what a player's answers show there, per level, per day and per bird;
+// another player chosen; the table sorted; the window at the projector's zoom; a store that failed.
+#include "DayChart.h"
+#include "ModalBoxes.h"
+#include "ProgressStore.h"
+#include "StageBars.h"
+#include "TestBirds.h"
+#include "TfTLProbe.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A window on the garden birds (level 2: Amsel, Blaumeise, Grünfink, Kohlmeise) keeping progress in a store
+// of its own.
+struct ProgressSession
+{
+    explicit ProgressSession(const std::function<void(const QString &)> &prepareStore = {})
+        : folder(GardenBirds()), store(storeFolder.filePath("fortschritt.sqlite")),
+          window((prepare(prepareStore), folder.path()), store), p(window)
+    {
+        window.show();
+    }
+    // Names the players as a user does, by leaving the name boxes.
+    void name(const QString &first, const QString &second = "Spieler 2")
+    {
+        p.edit("edName1")->setText(first);
+        p.edit("edName2")->setText(second);
+        emit p.edit("edName1")->editingFinished();
+    }
+    void prepare(const std::function<void(const QString &)> &prepareStore)
+    {
+        if (prepareStore)
+            prepareStore(store);
+    }
+
+    BirdFolder folder;
+    QTemporaryDir storeFolder;
+    QString store;
+    TfTL window;
+    TfTLProbe p;
+};
+
+QDialog *ProgressDialog(TfTL &window)
+{
+    return window.findChild<QDialog *>("progressWindow");
+}
+
+QTableView *List(TfTL &window)
+{
+    QDialog *dialog = ProgressDialog(window);
+    return dialog ? dialog->findChild<QTableView *>("progressList") : nullptr;
+}
+
+QString Cell(QTableView *list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
+}
+
+// The row of the bird listed as name; -1 when none.
+int RowOf(QTableView *list, const QString &name)
+{
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (Cell(list, row, 1) == name)
+            return row;
+    return -1;
+}
+
+// The column's texts from top to bottom.
+QStringList Column(QTableView *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << Cell(list, row, column);
+    return texts;
+}
+
+constexpr std::int64_t Day = 86'400'000;
+
+enum Column { Picture, Name, Asked, Share, LastSeen, NextDue, NamedInstead };
+
+// Plays a quiz of the level to its end, the answer to the first question wrong. Returns the names asked.
+QStringList PlayQuiz(TfTLProbe &p, ModalBoxes &boxes)
+{
+    QStringList asked;
+    p.click("btStart");
+    while (p.button("btStart")->isEnabled()) {
+        if (p.button("btStart")->text() == "Antwort") {
+            const QString right = p.rightAnswer();
+            QString answer = right;
+            if (asked.isEmpty())
+                for (const QString &item : p.items().mid(1))
+                    if (item != right) {
+                        answer = item;
+                        break;
+                    }
+            asked << right;
+            p.answer(answer);
+        }
+        const std::size_t before = boxes.seen().size();
+        p.click("btStart");
+        if (boxes.seen().size() > before && boxes.seen().back().title == "Ende dieses Quizes")
+            break;
+    }
+    return asked;
+}
+
+using Counts = std::vector<StageCounts>;
+
+Counts StageCountsShown(TfTL &window)
+{
+    Counts counts;
+    for (const StageBars::Level &level :
+         ProgressDialog(window)->findChild<StageBars *>("progressStages")->levels())
+        counts.push_back(level.counts);
+    return counts;
+}
+
+AnswerRecord Answer(const std::string &player, const std::string &bird, bool right, std::int64_t when)
+{
+    AnswerRecord answer;
+    answer.utcMillis = when;
+    answer.player = player;
+    answer.bird = bird;
+    answer.answer = bird;
+    answer.right = right;
+    answer.level = '2';
+    return answer;
+}
+
+} // namespace
+
+class TestProgressWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // After a quiz: every bird asked once, the one missed with the bird named instead; the stages of every
+    // level; today's right answers in the chart.
+    void showsTheAnswersPlayed()
+    {
+        ProgressSession session;
+        TfTLProbe &p = session.p;
+        ModalBoxes boxes;
+        session.name("Anna");
+        const QStringList asked = PlayQuiz(p, boxes);
+        QCOMPARE(asked.size(), 4);
+        QCOMPARE(p.action("mFileProgress")->shortcut(), QKeySequence("Ctrl+P"));
+
+        p.choose("mFileProgress");
+        QDialog *dialog = ProgressDialog(session.window);
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->findChild<QComboBox *>("progressPlayer")->currentText(), QString("Anna"));
+        QTableView *list = List(session.window);
+        QCOMPARE(list->model()->rowCount(), 4);
+        for (int k = 0; k < asked.size(); ++k) {
+            const int row = RowOf(list, asked[k]);
+            QVERIFY2(row >= 0, qPrintable(asked[k]));
+            QCOMPARE(Cell(list, row, Asked), QString("1"));
+            QCOMPARE(Cell(list, row, Share), k == 0 ? QString("0 %") : QString("100 %"));
+            QCOMPARE(Cell(list, row, LastSeen), QDate::currentDate().toString("dd.MM.yyyy"));
+            // Missed: due tomorrow; known: some days later.
+            const QDate tomorrow = QDate::currentDate().addDays(1);
+            const QDate due = QDate::fromString(Cell(list, row, NextDue), "dd.MM.yyyy");
+            QVERIFY2(k == 0 ? due == tomorrow : due > tomorrow, qPrintable(Cell(list, row, NextDue)));
+            QVERIFY(!list->model()->index(row, Picture).data(Qt::DecorationRole).value<QPixmap>().isNull());
+            QCOMPARE(Cell(list, row, NamedInstead).isEmpty(), k != 0);
+            if (k == 0)
+                QVERIFY(asked.contains(Cell(list, row, NamedInstead)));
+        }
+        // Levels 1 to 4 and X; Amsel and Grünfink are in levels 1 to 4, Mauersegler in 3 and 4.
+        QCOMPARE(StageCountsShown(session.window),
+                 (Counts{{0, 2, 0}, {0, 4, 0}, {1, 2, 0}, {1, 2, 0}, {1, 0, 0}}));
+        const std::vector<DayCount> &days = dialog->findChild<DayChart *>("progressChart")->days();
+        QCOMPARE(days.size(), std::size_t(28));
+        QCOMPARE(days.back().right, 3);
+        QCOMPARE(days.back().asked, 4);
+
+        // A second quiz, and the window opened again shows it.
+        p.choose("mFileNew");
+        PlayQuiz(p, boxes);
+        p.choose("mFileProgress");
+        QCOMPARE(session.window.findChildren<QDialog *>("progressWindow").size(), 1);
+        QCOMPARE(Column(list, Asked), (QStringList{"2", "2", "2", "2"}));
+        QCOMPARE(dialog->findChild<DayChart *>("progressChart")->days().back().right, 6);
+    }
+
+    // The players at the screen come first, then every stored player; choosing one shows theirs.
+    void choosesAPlayer()
+    {
+        ProgressSession session;
+        TfTLProbe &p = session.p;
+        ModalBoxes boxes;
+        session.name("Anna");
+        PlayQuiz(p, boxes);
+        p.choose("mFileNew");
+        p.choose("mSettingsPlayers2");
+        session.name("Carla", "Ben");
+
+        p.choose("mFileProgress");
+        auto *player = ProgressDialog(session.window)->findChild<QComboBox *>("progressPlayer");
+        QStringList listed;
+        for (int k = 0; k < player->count(); ++k)
+            listed << player->itemText(k);
+        QCOMPARE(listed, (QStringList{"Carla", "Ben", "Anna"}));
+        QTableView *list = List(session.window);
+        QCOMPARE(Column(list, Asked), (QStringList{"0", "0", "0", "0"}));
+        QCOMPARE(StageCountsShown(session.window)[1], (StageCounts{4, 0, 0}));
+
+        player->setCurrentText("Anna");
+        QCOMPARE(Column(list, Asked), (QStringList{"1", "1", "1", "1"}));
+        QCOMPARE(StageCountsShown(session.window)[1], (StageCounts{0, 4, 0}));
+        QCOMPARE(ProgressDialog(session.window)->findChild<DayChart *>("progressChart")->days().back().right,
+                 3);
+    }
+
+    // A click on a header sorts by that column, numbers as numbers; again, the other way.
+    void sortsByAColumn()
+    {
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        ProgressSession session([now](const QString &file) {
+            ProgressStore store(file.toStdString());
+            const std::vector<std::pair<std::string, int>> asked = {
+                {"Amsel", 10}, {"Gruenfink", 9}, {"Kohlmeise", 2}};
+            for (const auto &[bird, times] : asked)
+                for (int k = 0; k < times; ++k)
+                    store.record(Answer("Anna", bird, k % 3 != 0, now - 60'000 * (times - k)));
+            // Seen long ago: due today.
+            store.record(Answer("Anna", "Blaumeise", true, now - 40 * Day));
+        });
+        session.name("Anna");
+        session.p.choose("mFileProgress");
+        QTableView *list = List(session.window);
+        QCOMPARE(Column(list, Name), (QStringList{"Amsel", "Meise, blau", "Grünling", "Meise, Kohl"}));
+        QHeaderView *header = list->horizontalHeader();
+        const auto clickHeader = [&](int column) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                       header->height() / 2));
+        };
+        clickHeader(Asked);
+        const QStringList ascending{"1", "2", "9", "10"};
+        QStringList shown = Column(list, Asked);
+        if (header->sortIndicatorOrder() == Qt::DescendingOrder)
+            std::reverse(shown.begin(), shown.end());
+        QCOMPARE(shown, ascending);
+        const Qt::SortOrder first = header->sortIndicatorOrder();
+        clickHeader(Asked);
+        QVERIFY(header->sortIndicatorOrder() != first);
+        QCOMPARE(Column(list, Asked).first(), first == Qt::AscendingOrder ? QString("10") : QString("1"));
+        // Shares: 6 of 10, 6 of 9, 1 of 2, 1 of 1.
+        list->sortByColumn(Share, Qt::AscendingOrder);
+        QCOMPARE(Column(list, Share), (QStringList{"50 %", "60 %", "67 %", "100 %"}));
+        const int seenLongAgo = RowOf(list, "Meise, blau");
+        QCOMPARE(Cell(list, seenLongAgo, LastSeen), QDate::currentDate().addDays(-40).toString("dd.MM.yyyy"));
+        QCOMPARE(Cell(list, seenLongAgo, NextDue), QString("heute"));
+    }
+
+    // At zoom 2 the window's texts, the table's and the charts' with them, are twice as large.
+    void zoomedLikeTheMainWindow()
+    {
+        ProgressSession session;
+        session.name("Anna");
+        session.p.choose("mFileProgress");
+        const qreal usual = List(session.window)->font().pointSizeF();
+        const int usualIcon = List(session.window)->iconSize().width();
+        ProgressDialog(session.window)->close();
+        delete ProgressDialog(session.window);
+        session.window.setZoom(2);
+        session.p.choose("mFileProgress");
+        QDialog *dialog = ProgressDialog(session.window);
+        QCOMPARE(List(session.window)->font().pointSizeF(), 2 * usual);
+        QCOMPARE(List(session.window)->iconSize().width(), 2 * usualIcon);
+        QCOMPARE(dialog->findChild<DayChart *>("progressChart")->font().pointSizeF(), 2 * usual);
+        QCOMPARE(dialog->findChild<StageBars *>("progressStages")->font().pointSizeF(), 2 * usual);
+    }
+
+    // A store that cannot be opened: the window says so, and shows no empty figures.
+    void saysWhenTheStoreFailed()
+    {
+        ProgressSession session([](const QString &file) {
+            QFile junk(file);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write(QByteArray(4096, 'x'));
+        });
+        ModalBoxes boxes;
+        session.name("Anna");
+        session.p.choose("mFileProgress");
+        QDialog *dialog = ProgressDialog(session.window);
+        QVERIFY(dialog && dialog->isVisible());
+        auto *message = dialog->findChild<QLabel *>("progressMessage");
+        QVERIFY(message->isVisible());
+        QVERIFY2(message->text().contains("nicht gezeigt werden"), qPrintable(message->text()));
+        QVERIFY(message->text().contains(session.store));
+        QVERIFY(!List(session.window)->isVisible());
+        QVERIFY(!dialog->findChild<DayChart *>("progressChart")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestProgressWindow)
+#include "tst_progresswindow.moc"
