@@ -8,6 +8,8 @@
 #include "HelpTexts.h"
 #include "InformationBox.h"
 #include "MenuItems.h"
+#include "PlayerNameCompletion.h"
+#include "ProgressTask.h"
 #include "ProgressLocation.h"
 #include "ReturnClicksButton.h"
 #include "ReviewWindow.h"
@@ -62,6 +64,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, QWidget *pare
     bindHandlers();
     progress.setDataFolder(
         QDir::toNativeSeparators(dataFolder.isEmpty() ? QDir::currentPath() : dataFolder).toStdString());
+    playerNames = new PlayerNameCompletion(this, {ui->edName1, ui->edName2}, [this] { return StoredPlayers(progress); });
     restoreSettings();
     FormCreate();
     // The players' memory is read once the window is on view: a large store need not delay the start.
@@ -99,6 +102,7 @@ void TfTL::bindHandlers()
     bind(ui->mFileProgressExport, &TfTL::mFileProgressExportClick);
     bind(ui->mFileProgressImport, &TfTL::mFileProgressImportClick);
     bind(ui->mFileProgressDelete, &TfTL::mFileProgressDeleteClick);
+    bind(ui->mFileProgressPlayers, &TfTL::mFileProgressPlayersClick);
     bind(ui->mSettingsReset, &TfTL::mSettingsResetClick);
     bind(ui->mFileSlideshow, &TfTL::mFileSlideshowClick);
     bind(ui->mFileExit, &TfTL::mFileExitClick);
