@@ -65,8 +65,9 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, QWidget *pare
     progress.setDataFolder(
         QDir::toNativeSeparators(dataFolder.isEmpty() ? QDir::currentPath() : dataFolder).toStdString());
     playerNames = new PlayerNameCompletion(this, {ui->edName1, ui->edName2}, [this] { return StoredPlayers(progress); });
-    restoreSettings();
     FormCreate();
+    // After the start-up, through the session's own operations, so that what is restored obeys its rules.
+    restoreSettings();
     // The players' memory is read once the window is on view: a large store need not delay the start.
     QTimer::singleShot(0, this, &TfTL::namePlayers);
 }
