@@ -1,10 +1,14 @@
 #include "CommandLine.h"
 
+#include "CsvExport.h"
+#include "ProgressError.h"
+#include "ProgressStore.h"
 #include "Version.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -24,11 +28,18 @@ Optionen:
   --zoom FAKTOR  das ganze Fenster FAKTOR-mal so groß zeichnen, für einen Beamer oder einen großen
                  Bildschirm: Bild, Schrift, Knöpfe und Menü; FAKTOR von 1 bis 4, z. B. 1,5 oder 2.
                  F11 schaltet im Spiel auf den ganzen Bildschirm und zurück.
+  --progress DATEI
+                 den Lernfortschritt in DATEI führen statt in
+                 ~/.local/share/tirilo/fortschritt.sqlite
+  --export-progress DATEI
+                 den Fortschritt aller Spieler als Tabelle (CSV, für LibreOffice Calc
+                 oder Excel) in DATEI schreiben und beenden, ohne Fenster; mit
+                 --progress aus der dort genannten Datei
   -h, --help     diese Hilfe zeigen und beenden
   -V, --version  die Version zeigen und beenden
 
-Rückgabewert: 0, wenn das Fenster geschlossen wird; 2 bei falschem Aufruf oder wenn sich ORDNER nicht
-öffnen lässt.
+Rückgabewert: 0, wenn das Fenster geschlossen wird; 1, wenn sich der Fortschritt nicht ausgeben lässt;
+2 bei falschem Aufruf oder wenn sich ORDNER nicht öffnen lässt.
 )";
 
 bool IsOption(const std::string &arg)
@@ -75,39 +86,78 @@ std::optional<std::string> ZoomProblem(const std::string &text, std::optional<do
            "“ ist kein erlaubter Zoomfaktor: erlaubt ist eine Zahl von 1 bis 4, z. B. 1,5 oder 2.";
 }
 
+// Writes the progress of the store as CSV for "--export-progress"; a store that is missing is not made.
+int ExportProgress(const StartRequest &request, std::ostream &out, std::ostream &err)
+{
+    try {
+        if (!std::filesystem::exists(request.progressFile)) {
+            err << "tirilo: Es gibt noch keinen gespeicherten Fortschritt: „" << request.progressFile
+                << "“ fehlt.\n";
+            return ExitExportFailed;
+        }
+        ProgressStore store(request.progressFile);
+        ExportProgressCsv(store, request.exportFile);
+    } catch (const ProgressError &error) {
+        err << "tirilo: " << error.what() << '\n';
+        return ExitExportFailed;
+    }
+    out << "Der Fortschritt aller Spieler steht in „" << request.exportFile << "“.\n";
+    return 0;
+}
+
 } // namespace
 
 StartRequest ParseCommandLine(const std::vector<std::string> &args)
 {
     StartRequest request;
     bool optionsEnded = false;
+    const auto wrong = [](std::string complaint) {
+        return StartRequest{StartRequest::Action::WrongUsage, {}, std::move(complaint)};
+    };
     for (auto next = args.begin(); next != args.end(); ++next) {
         const std::string &arg = *next;
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && (arg == "--zoom" || arg.starts_with("--zoom="))) {
-            std::string factor;
-            if (arg != "--zoom")
-                factor = arg.substr(std::string_view("--zoom=").size());
-            else if (++next != args.end())
-                factor = *next;
-            else
-                return {
-                    StartRequest::Action::WrongUsage, {}, "--zoom braucht einen Faktor, z. B. „--zoom 2“."};
-            const std::optional<double> zoom = ReadFactor(factor);
-            if (const std::optional<std::string> problem = ZoomProblem(factor, zoom))
-                return {StartRequest::Action::WrongUsage, {}, *problem};
+        // The value of an option that takes one, as "--option VALUE" or "--option=VALUE"; none for another
+        // argument, or for a last "--option" without its value (wrong usage).
+        std::optional<std::string> value;
+        std::string option;
+        for (const char *name : {"--zoom", "--progress", "--export-progress"}) {
+            if (optionsEnded || !(arg == name || arg.starts_with(std::string(name) + "=")))
+                continue;
+            option = name;
+            if (arg != name)
+                value = arg.substr(option.size() + 1);
+            else if (next + 1 != args.end())
+                value = *++next;
+        }
+        if (!option.empty() && !value)
+            return wrong(option + (option == "--zoom" ? " braucht einen Faktor, z. B. „--zoom 2“."
+                                                      : " braucht eine Datei, z. B. „" + option +
+                                                            " fortschritt.csv“."));
+        if (option == "--zoom") {
+            const std::optional<double> zoom = ReadFactor(*value);
+            if (const std::optional<std::string> problem = ZoomProblem(*value, zoom))
+                return wrong(*problem);
             request.zoom = *zoom;
+        } else if (!option.empty()) {
+            if (value->empty())
+                return wrong("Der Name der Datei nach " + option + " ist leer.");
+            // Made absolute now: playing enters the data folder before the file is opened.
+            (option == "--progress" ? request.progressFile : request.exportFile) =
+                std::filesystem::absolute(*value).string();
+            if (option == "--export-progress")
+                request.action = StartRequest::Action::ExportProgress;
+        } else if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
             return {StartRequest::Action::Help, {}, {}};
         } else if (!optionsEnded && (arg == "--version" || arg == "-V")) {
             return {StartRequest::Action::Version, {}, {}};
         } else if (!optionsEnded && IsOption(arg)) {
-            return {StartRequest::Action::WrongUsage, {}, "unbekannte Option „" + arg + "“"};
+            return wrong("unbekannte Option „" + arg + "“");
         } else if (!request.folder.empty()) {
-            return {StartRequest::Action::WrongUsage, {}, "mehr als ein Ordner angegeben: „" + arg + "“"};
+            return wrong("mehr als ein Ordner angegeben: „" + arg + "“");
         } else if (arg.empty()) {
-            return {StartRequest::Action::WrongUsage, {}, "Der Name des Ordners ist leer."};
+            return wrong("Der Name des Ordners ist leer.");
         } else {
             request.folder = arg;
         }
@@ -132,6 +182,8 @@ std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, 
     case StartRequest::Action::WrongUsage:
         err << "tirilo: " << request.complaint << '\n' << Usage << "„tirilo --help“ zeigt mehr.\n";
         return ExitWrongUsage;
+    case StartRequest::Action::ExportProgress:
+        return ExportProgress(request, out, err);
     case StartRequest::Action::Play:
         break;
     }

@@ -8,7 +8,7 @@
 // What the command line asks of the program before any window exists.
 struct StartRequest
 {
-    enum class Action { Play, Help, Version, WrongUsage };
+    enum class Action { Play, Help, Version, WrongUsage, ExportProgress };
     Action action = Action::Play;
     // The folder to read the data files and pictures from; empty for the folder the program starts in.
     std::string folder;
@@ -16,6 +16,10 @@ struct StartRequest
     std::string complaint;
     // How much larger than designed the window is drawn, from ZoomMin to ZoomMax ("--zoom", for a projector).
     double zoom = 1.0;
+    // The progress store to play with or export ("--progress"); the caller fills in the user's own when empty.
+    std::string progressFile;
+    // The CSV file "--export-progress" writes the players' progress to, without a window.
+    std::string exportFile;
 };
 
 // The zoom factors "--zoom" accepts: up to four times the designed window, which at 723 pixels fills a wide
@@ -25,14 +29,17 @@ inline constexpr double ZoomMax = 4.0;
 
 // Exit status of a wrong call or an unusable folder.
 inline constexpr int ExitWrongUsage = 2;
+// Exit status of an export of the progress that failed.
+inline constexpr int ExitExportFailed = 1;
 
 // Reads the arguments (without the program name): at most one FOLDER, "--help"/"-h", "--version"/"-V",
-// "--zoom FACTOR" (or "--zoom=FACTOR", with a decimal point or comma), and "--" before a folder whose name
-// starts with "-".
+// "--zoom FACTOR" (with a decimal point or comma), "--progress FILE", "--export-progress FILE" (each also as
+// "--option=VALUE"), and "--" before a folder whose name starts with "-".
 StartRequest ParseCommandLine(const std::vector<std::string> &args);
 
-// Does what the command line asks before the window: prints the help or the version to out, or a wrong
-// usage or a folder that cannot be entered to err, and returns the exit status; or enters the folder (the
+// Does what the command line asks before the window: prints the help or the version to out, writes the
+// progress of request.progressFile as CSV, or prints a wrong usage, a failed export or a folder that cannot
+// be entered to err, and returns the exit status; or makes the progress file absolute, enters the folder (the
 // data files and pictures are resolved against the working directory) and returns nothing: go on and play.
 std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 // The same for a request already read, so that the caller keeps what else it asks for (the zoom).

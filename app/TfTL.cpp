@@ -8,6 +8,8 @@
 #include "HelpTexts.h"
 #include "InformationBox.h"
 #include "MenuItems.h"
+#include "PlayerNameCompletion.h"
+#include "ProgressTask.h"
 #include "ProgressLocation.h"
 #include "ReturnClicksButton.h"
 #include "ReviewWindow.h"
@@ -63,8 +65,10 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     bindHandlers();
     SetDataFolder(dataFolder);
     progress.setDataFolder(DataFolder().toStdString());
-    restoreSettings();
+    playerNames = new PlayerNameCompletion(this, {ui->edName1, ui->edName2}, [this] { return StoredPlayers(progress); });
     FormCreate();
+    // After the start-up, through the session's own operations, so that what is restored obeys its rules.
+    restoreSettings();
     // The players' memory is read once the window is on view: a large store need not delay the start.
     QTimer::singleShot(0, this, &TfTL::namePlayers);
 }
@@ -100,6 +104,7 @@ void TfTL::bindHandlers()
     bind(ui->mFileProgressExport, &TfTL::mFileProgressExportClick);
     bind(ui->mFileProgressImport, &TfTL::mFileProgressImportClick);
     bind(ui->mFileProgressDelete, &TfTL::mFileProgressDeleteClick);
+    bind(ui->mFileProgressPlayers, &TfTL::mFileProgressPlayersClick);
     bind(ui->mSettingsReset, &TfTL::mSettingsResetClick);
     bind(ui->mFileSlideshow, &TfTL::mFileSlideshowClick);
     bind(ui->mFileExit, &TfTL::mFileExitClick);

@@ -13,6 +13,7 @@ class QAction;
 class QActionGroup;
 class QStringListModel;
 class QTimer;
+class PlayerNameCompletion;
 class ReviewWindow;
 class WindowZoom;
 struct TfTLProbe;
@@ -53,6 +54,8 @@ public:
     void mFileProgressExportClick();
     void mFileProgressImportClick();
     void mFileProgressDeleteClick();
+    // "Spieler verwalten …": a stored player renamed or merged into another.
+    void mFileProgressPlayersClick();
     // "Einstellungen zurücksetzen": the settings of a first start, now and at the next start.
     void mSettingsResetClick();
     // "Vogel-Diashow": starts the slide show of the level's birds afresh.
@@ -94,6 +97,8 @@ private:
 
     // Hands the names typed into edName1 and edName2 to the session: whose progress is kept.
     void namePlayers();
+    // The stored players' names the name boxes complete from, read anew after the store changed.
+    void refreshPlayerNames();
     // Says once, in a box, why progress is not kept.
     void tellProgressComplaint();
     // The settings kept from the last run, restored at start-up, and saved when the window closes.
@@ -116,6 +121,7 @@ private:
     QStringListModel *answers = nullptr; // the items of cobBirds
     ReviewWindow *review = nullptr;
     WindowZoom *zoom = nullptr;
+    PlayerNameCompletion *playerNames = nullptr;
     WindowPictures pictures;
     StoredProgress progress;
     QuizSession session;

@@ -2,11 +2,21 @@
 // cleared.
 #include "TfTL.h"
 
+#include "CsvExport.h"
+#include "FileChoice.h"
+#include "InformationBox.h"
+#include "PlayerChoice.h"
+#include "PlayerNameCompletion.h"
+#include "PlayersDialog.h"
+#include "ProgressStore.h"
+#include "ProgressTask.h"
 #include "ProgressWindow.h"
 #include "WindowZoom.h"
 #include "ui_TfTL.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 void TfTL::mFileProgressClick()
 {
@@ -24,8 +34,87 @@ void TfTL::mFileProgressClick()
     tellProgressComplaint();
 }
 
-void TfTL::mFileProgressExportClick() {}
+void TfTL::mFileProgressExportClick()
+{
+    const QString title = QStringLiteral("Fortschritt exportieren");
+    RunProgressTask(this, progress, title, [&](ProgressStore &store) {
+        const QString file = ChooseFile(this, {true, title, QDir::home().filePath("tirilo-fortschritt.csv"),
+                                               QStringLiteral("Tabellen (*.csv)")});
+        if (file.isEmpty())
+            return;
+        ExportProgressCsv(store, QDir::toNativeSeparators(file).toStdString());
+        ShowInformation(this, title,
+                        QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“.").arg(file),
+                        QStringLiteral("LibreOffice Calc und Excel öffnen die Datei als Tabelle."));
+    });
+}
 
-void TfTL::mFileProgressImportClick() {}
+void TfTL::mFileProgressImportClick()
+{
+    const QString title = QStringLiteral("Fortschritt einlesen");
+    RunProgressTask(this, progress, title, [&](ProgressStore &store) {
+        const QString file =
+            ChooseFile(this, {false, title, QDir::homePath(),
+                              QStringLiteral("Fortschritt von Tirilo (*.sqlite);;Alle Dateien (*)")});
+        if (file.isEmpty())
+            return;
+        if (QFileInfo(file).canonicalFilePath() == QFileInfo(QString::fromStdString(store.path())).canonicalFilePath()) {
+            ShowInformation(this, title, QStringLiteral("„%1“ ist die eigene Fortschrittsdatei.").arg(file), {});
+            return;
+        }
+        const ImportResult result = store.importFrom(file.toStdString());
+        run([this] { session.reloadProgress(); });
+        refreshPlayerNames();
+        ShowInformation(this, title,
+                        result.newAnswers == 0   ? QStringLiteral("Aus „%1“ kam keine neue Antwort: alle waren schon hier.").arg(file)
+                        : result.newAnswers == 1 ? QStringLiteral("Aus „%1“ wurde eine neue Antwort übernommen.").arg(file)
+                                                 : QStringLiteral("Aus „%1“ wurden %2 neue Antworten übernommen.")
+                                                       .arg(file)
+                                                       .arg(result.newAnswers),
+                        {});
+    });
+}
 
-void TfTL::mFileProgressDeleteClick() {}
+void TfTL::mFileProgressDeleteClick()
+{
+    const QString title = QStringLiteral("Fortschritt löschen");
+    RunProgressTask(this, progress, title, [&](ProgressStore &store) {
+        QStringList players{ui->edName1->text()};
+        if (session.settings().playersMarked() == 2)
+            players << ui->edName2->text();
+        for (const std::string &stored : store.players())
+            players << QString::fromStdString(stored);
+        players.removeDuplicates();
+        const std::optional<QString> player =
+            ChoosePlayer(this, title, QStringLiteral("Wessen Antworten sollen gelöscht werden?"), players);
+        if (!player ||
+            !ConfirmWithYes(this, title, QStringLiteral("Wirklich alle Antworten von „%1“ löschen?").arg(*player)))
+            return;
+        store.deletePlayer(player->toStdString());
+        run([this] { session.reloadProgress(); });
+        refreshPlayerNames();
+    });
+}
+
+void TfTL::mFileProgressPlayersClick()
+{
+    RunProgressTask(this, progress, QStringLiteral("Spieler verwalten"), [&](ProgressStore &store) {
+        PlayersDialog dialog(this, store, [this](const QString &from, const QString &to) {
+            // A name corrected in the store is corrected where it is typed, too.
+            for (QLineEdit *box : {ui->edName1, ui->edName2})
+                if (box->text() == from)
+                    box->setText(to);
+            run([this] {
+                session.namePlayers(ui->edName1->text().toStdString(), ui->edName2->text().toStdString());
+                session.reloadProgress();
+            });
+            refreshPlayerNames();
+        });
+        dialog.exec();
+    });
+}
+
+void TfTL::refreshPlayerNames()
+{
+    playerNames->refresh();
+}

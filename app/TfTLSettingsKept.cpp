@@ -1,15 +1,44 @@
 // The settings of the menu "Einstellungen" and the players' names, kept from one run to the next.
 #include "TfTL.h"
 
+#include "KeptSettings.h"
 #include "ui_TfTL.h"
 
 #include <QCloseEvent>
 
-void TfTL::restoreSettings() {}
+namespace {
 
-void TfTL::saveSettings() {}
+void ShowSettings(Ui::TfTL &ui, const KeptSettings &settings)
+{
+    ui.edName1->setText(settings.name1);
+    ui.edName2->setText(settings.name2);
+}
 
-void TfTL::mSettingsResetClick() {}
+} // namespace
+
+void TfTL::restoreSettings()
+{
+    // Runs before the players' memory is read, so that the names restored are the players.
+    const KeptSettings kept = ReadKeptSettings();
+    ShowSettings(*ui, kept);
+    run([&] { ChooseSettings(session, kept); });
+}
+
+void TfTL::saveSettings()
+{
+    WriteKeptSettings(SettingsOf(session, ui->edName1->text(), ui->edName2->text()));
+}
+
+void TfTL::mSettingsResetClick()
+{
+    ForgetKeptSettings();
+    const KeptSettings first;
+    ShowSettings(*ui, first);
+    run([&] {
+        ChooseSettings(session, first);
+        session.namePlayers(first.name1.toStdString(), first.name2.toStdString());
+    });
+}
 
 void TfTL::closeEvent(QCloseEvent *event)
 {

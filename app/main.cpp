@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DesktopIntegration.h"
+#include "ProgressLocation.h"
 #include "TfTL.h"
 
 #include <QApplication>
@@ -8,13 +9,16 @@
 
 int main(int argc, char *argv[])
 {
-    // Help, version and the folder are settled before Qt starts, so they work without a display.
-    const StartRequest request = ParseCommandLine({argv + 1, argv + argc});
+    // Help, version, the export of the progress and the folder are settled before Qt starts, so they work
+    // without a display.
+    StartRequest request = ParseCommandLine({argv + 1, argv + argc});
+    if (request.progressFile.empty())
+        request.progressFile = DefaultProgressFile();
     if (const std::optional<int> status = PrepareStart(request, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
     SetUpDesktop(application);
-    TfTL window({}, {}, request.zoom);
+    TfTL window({}, QString::fromStdString(request.progressFile), request.zoom);
     window.show();
     return application.exec();
 }

@@ -14,6 +14,14 @@ void PlayersProgress::name(const std::string &first, const std::string &second)
         load(2);
 }
 
+void PlayersProgress::reload()
+{
+    if (!isNamed)
+        return;
+    load(1);
+    load(2);
+}
+
 void PlayersProgress::load(int player)
 {
     if (!port)

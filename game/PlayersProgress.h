@@ -22,6 +22,9 @@ public:
     // The players' names as typed; a changed name brings that player's own memory. Until the first call no
     // memory is read, so that a start-up need not wait for the store.
     void name(const std::string &first, const std::string &second);
+    // Reads both players' memory again, after the store changed beneath it (read in, deleted, renamed);
+    // nothing before the first name().
+    void reload();
     // Whether name() has been called, so that counts mean something.
     bool named() const { return isNamed; }
     const std::string &nameOf(int player) const { return player == 2 ? name2 : name1; }

@@ -457,6 +457,12 @@ void QuizSession::namePlayers(const std::string &first, const std::string &secon
     countDue();
 }
 
+void QuizSession::reloadProgress()
+{
+    progress.reload();
+    countDue();
+}
+
 void QuizSession::remember(const AnsweredQuestion &answer)
 {
     if (!progress.on())
@@ -491,14 +497,10 @@ void QuizSession::startDueRound()
     if (questions.empty()) {
         const std::optional<CalendarDay> next = progress.nextDueDay(german, chosen.players);
         std::string text = "Heute ist in dieser Gruppe kein Vogel mehr fällig.";
-        if (next) {
-            const std::chrono::year_month_day date(*next);
-            const auto two = [](unsigned value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+        if (next)
             text += *next == progress.today() + std::chrono::days(1)
                         ? " Der nächste ist morgen fällig."
-                        : " Der nächste ist am " + two(unsigned(date.day())) + "." + two(unsigned(date.month())) +
-                              "." + std::to_string(int(date.year())) + " fällig.";
-        }
+                        : " Der nächste ist am " + germanDate(*next) + " fällig.";
         ask("Fällige Vögel", text);
         return;
     }

@@ -54,6 +54,10 @@ public:
     // The players' names as typed: whose answers are kept, and whose birds are due.
     void namePlayers(const std::string &first, const std::string &second);
 
+    // The store of the players' progress changed beneath the session (another store read in, a player
+    // deleted or renamed): their memory is read again and the birds due counted anew.
+    void reloadProgress();
+
     // "Vogel-Diashow", the pause button and one step of the show's timer.
     void startShow();
     void pauseButton();

@@ -1,6 +1,7 @@
 #include "CalendarDay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -40,4 +41,13 @@ CalendarDay localDay(std::int64_t utcMillis)
                                            std::chrono::month{unsigned(local.tm_mon + 1)},
                                            std::chrono::day{unsigned(local.tm_mday)}};
     return withinRange(CalendarDay{date});
+}
+
+std::string germanDate(CalendarDay day)
+{
+    const std::chrono::year_month_day date{withinRange(day)};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", unsigned(date.day()), unsigned(date.month()),
+                  int(date.year()));
+    return text;
 }

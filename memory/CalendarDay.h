@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 // A local calendar date as a count of days: the unit in which a bird's memory ages.
 using CalendarDay = std::chrono::sys_days;
@@ -18,3 +19,6 @@ CalendarDay localDay(std::int64_t utcMillis);
 
 // A date kept within EarliestDay … LatestDay.
 CalendarDay withinRange(CalendarDay day);
+
+// The date as Germans write it, "TT.MM.JJJJ" ("05.03.2024").
+std::string germanDate(CalendarDay day);

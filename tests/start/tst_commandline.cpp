@@ -2,6 +2,7 @@
 // window could open.
 #include "AsNobody.h"
 #include "CommandLine.h"
+#include "ProgressStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,21 @@
 
 #include <sstream>
 #include <unistd.h>
+
+namespace {
+
+// On X11 without a display, Qt would abort at start; so an answer of the program run so shows that Qt never
+// started.
+QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    return environment;
+}
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -24,6 +40,7 @@ private slots:
     void prepareStart();
     void endsBeforeQtStarts_data();
     void endsBeforeQtStarts();
+    void exportsWithoutAWindow();
 
 private:
     QString startFolder;
@@ -113,6 +130,10 @@ void TestCommandLine::endsBeforeQtStarts_data()
     row("missing folder", {"/nonexistent/nest"}, 2, "",
         "tirilo: Den Ordner „/nonexistent/nest“ gibt es nicht.\n");
     row("unknown option", {"-x"}, 2, "", "tirilo: unbekannte Option „-x“\n");
+    row("--progress without its file", {"--progress"}, 2, "",
+        "tirilo: --progress braucht eine Datei, z. B. „--progress fortschritt.csv“.\n");
+    row("export of a store never made", {"--progress=/nonexistent/f.sqlite", "--export-progress", "/tmp/x.csv"}, 1,
+        "", "tirilo: Es gibt noch keinen gespeicherten Fortschritt: „/nonexistent/f.sqlite“ fehlt.\n");
 }
 
 void TestCommandLine::endsBeforeQtStarts()
@@ -121,13 +142,8 @@ void TestCommandLine::endsBeforeQtStarts()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    // On X11 without a display, Qt would abort at start; so an answer here shows that Qt never started.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
     QProcess tirilo;
-    tirilo.setProcessEnvironment(environment);
+    tirilo.setProcessEnvironment(WithoutDisplay());
     tirilo.start(TIRILO_PROGRAM, args);
     QVERIFY(tirilo.waitForFinished(60000));
     QCOMPARE(tirilo.exitStatus(), QProcess::NormalExit);
@@ -137,6 +153,33 @@ void TestCommandLine::endsBeforeQtStarts()
     QCOMPARE(complaints.left(err.size()), err);
     if (err.isEmpty())
         QCOMPARE(complaints, QString());
+}
+
+// A teacher's table from the command line, as the window writes it, with no display to open a window on.
+void TestCommandLine::exportsWithoutAWindow()
+{
+    QTemporaryDir folder;
+    const QString store = folder.filePath("klasse.sqlite"), table = folder.filePath("klasse.csv");
+    {
+        AnswerRecord answer;
+        answer.utcMillis = 1'700'000'000'000;
+        answer.player = "Anna";
+        answer.bird = answer.namedBird = answer.answer = "Amsel";
+        answer.right = true;
+        ProgressStore(store.toStdString()).record(answer);
+    }
+    QProcess tirilo;
+    tirilo.setProcessEnvironment(WithoutDisplay());
+    tirilo.start(TIRILO_PROGRAM, {"--export-progress", table, "--progress", store});
+    QVERIFY(tirilo.waitForFinished(60000));
+    QCOMPARE(tirilo.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(tirilo.readAllStandardOutput()),
+             "Der Fortschritt aller Spieler steht in „" + table + "“.\n");
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBFSpieler;Vogel;"));
+    QVERIFY(csv.contains("\r\nAnna;Amsel;1;1;100 %;"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,5 +1,6 @@
 // The main window as it opens, every handler's binding, "Neuer Quiz", "Verlassen" and failed start-ups.
 #include "Colours.h"
+#include "KeptSettings.h"
 #include "ModalBoxes.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
@@ -18,6 +19,9 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // "Verlassen" keeps the settings for the next window; each test starts as a first start.
+    void cleanup() { ForgetKeptSettings(); }
+
     void freshWindow()
     {
         WindowSession session;

@@ -1,0 +1,34 @@
+#include "PlayerNameCompletion.h"
+
+#include <QCompleter>
+#include <QEvent>
+#include <QLineEdit>
+#include <QStringListModel>
+
+PlayerNameCompletion::PlayerNameCompletion(QObject *parent, std::initializer_list<QLineEdit *> boxes,
+                                           std::function<QStringList()> names)
+    : QObject(parent), names(std::move(names)), model(new QStringListModel(this))
+{
+    for (QLineEdit *box : boxes) {
+        auto *completer = new QCompleter(model, box);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        // A child types "an" and finds "Anna" and "Jan": anywhere in the name, not only at its start.
+        completer->setFilterMode(Qt::MatchContains);
+        box->setCompleter(completer);
+        box->installEventFilter(this);
+    }
+}
+
+void PlayerNameCompletion::refresh()
+{
+    const QStringList now = names();
+    if (now != model->stringList())
+        model->setStringList(now);
+}
+
+bool PlayerNameCompletion::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        refresh();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,157 @@
+// The teacher's table: every player's progress as CSV that a spreadsheet on a German system opens as columns,
+// read back here as a spreadsheet would read it.
+#include "CsvExport.h"
+#include "ProgressError.h"
+#include "ProgressStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+using namespace std::chrono;
+
+// 5 March 2024 at hour o'clock UTC (the tests run in UTC).
+std::int64_t March5At(int hour)
+{
+    return duration_cast<milliseconds>(sys_days(year{2024} / March / 5).time_since_epoch() + hours(hour)).count();
+}
+
+AnswerRecord Answer(const std::string &player, const std::string &bird, bool right, const std::string &named, int hour)
+{
+    return {March5At(hour), player, bird, named, named, right, '1', "/daten", RoundKind::Quiz};
+}
+
+// The rows of a CSV text without its byte order mark, each split into its fields as RFC 4180 reads them
+// with ";" between fields.
+QList<QStringList> ReadCsv(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false, fieldStarted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"' && !fieldStarted) {
+            quoted = fieldStarted = true;
+        } else if (c == ';') {
+            row << field;
+            field.clear();
+            fieldStarted = false;
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            fieldStarted = false;
+            ++i;
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+class CsvExportTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::string path(const char *name) const { return folder.filePath(name).toStdString(); }
+
+private slots:
+    void initTestCase()
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+
+    void aRowPerPlayerAndBird()
+    {
+        ProgressStore store(path("rows.sqlite"));
+        store.record(Answer("Anna", "Amsel", true, "Amsel", 9));
+        store.record(Answer("Anna", "Amsel", false, "Star", 19));
+        store.record(Answer("Anna", "Blaumeise", true, "Blaumeise", 10));
+        store.record(Answer("Ben", "Amsel", true, "Amsel", 11));
+        store.record(Answer("Ben", "Amsel", true, "Amsel", 12));
+        store.record(Answer("Ben", "Amsel", true, "Amsel", 13));
+        store.record(Answer("Ben", "Amsel", false, "", 14));
+        ExportProgressCsv(store, path("rows.csv"));
+
+        QFile file(QString::fromStdString(path("rows.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QList<QStringList> rows = ReadCsv(QString::fromUtf8(bytes.mid(3)));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], (QStringList{"Spieler", "Vogel", "gefragt", "richtig", "Anteil richtig", "zuletzt gefragt",
+                                       "nächste Fälligkeit", "Stand", "am häufigsten verwechselt mit"}));
+        // Missed in the evening of 5 March: due on the 6th, mistaken for the starling.
+        QCOMPARE(rows[1], (QStringList{"Anna", "Amsel", "2", "1", "50 %", "05.03.2024", "06.03.2024", "am Lernen", "Star"}));
+        QCOMPARE(rows[2].mid(0, 6), (QStringList{"Anna", "Blaumeise", "1", "1", "100 %", "05.03.2024"}));
+        QCOMPARE(rows[2][8], QString());
+        QCOMPARE(rows[3].mid(0, 5), (QStringList{"Ben", "Amsel", "4", "3", "75 %"}));
+    }
+
+    // A name of any content stays in its own cell, and no cell starts what a spreadsheet would run.
+    void cellsStayCells_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("written"); // the cell as it stands in the file
+        QTest::addColumn<QString>("read");    // what a spreadsheet reads from it
+        QTest::newRow("plain") << "Anna" << "Anna" << "Anna";
+        QTest::newRow("semicolon") << "Müller; Max" << "\"Müller; Max\"" << "Müller; Max";
+        QTest::newRow("quote") << "Max \"der Große\"" << "\"Max \"\"der Große\"\"\"" << "Max \"der Große\"";
+        QTest::newRow("line break") << "Anna\nBen" << "\"Anna\nBen\"" << "Anna\nBen";
+        QTest::newRow("formula =") << "=HYPERLINK(\"http://x\")" << "\"'=HYPERLINK(\"\"http://x\"\")\""
+                                   << "'=HYPERLINK(\"http://x\")";
+        QTest::newRow("formula +") << "+1+1" << "'+1+1" << "'+1+1";
+        QTest::newRow("formula -") << "-2+3" << "'-2+3" << "'-2+3";
+        QTest::newRow("formula @") << "@SUM(1)" << "'@SUM(1)" << "'@SUM(1)";
+        QTest::newRow("a sign inside is harmless") << "Anna-Lena" << "Anna-Lena" << "Anna-Lena";
+    }
+    void cellsStayCells()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, written);
+        QFETCH(QString, read);
+        QTemporaryDir own;
+        ProgressStore store(own.filePath("cells.sqlite").toStdString());
+        store.record(Answer(player.toStdString(), "Amsel", true, "Amsel", 9));
+        const QString text = QString::fromStdString(ProgressCsv(store)).mid(1); // without the byte order mark
+        QVERIFY2(text.contains("\r\n" + written + ";Amsel;1;1;100 %;"), qPrintable(text));
+        const QList<QStringList> rows = ReadCsv(text);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1].size(), 9);
+        QCOMPARE(rows[1][0], read);
+    }
+
+    void anUnwritableFileIsNamed()
+    {
+        ProgressStore store(path("unwritable.sqlite"));
+        const std::string target = folder.path().toStdString(); // a folder where the file should be
+        try {
+            ExportProgressCsv(store, target);
+            QFAIL("no error");
+        } catch (const ProgressError &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(QString::fromStdString("„" + target + "“")), error.what());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CsvExportTest)
+#include "tst_csvexport.moc"
