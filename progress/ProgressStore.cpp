@@ -123,10 +123,11 @@ void ProgressStore::open()
     // Each commit reaches the system at once, which keeps it through a crash of the program; only a power
     // failure may take the last answers, which is what keeps a commit far below the 2 ms a judgement may add.
     db_->exec("PRAGMA synchronous = NORMAL");
-    // Up to 32 MiB of pages kept in memory (SQLite's default is 2 MiB): a player's answers lie spread over a
-    // store of 100,000, and reading them again should not go back to the file. Not memory-mapped reading,
-    // which turns a file cut short by another program into a crash instead of an error.
-    db_->exec("PRAGMA cache_size = -32768");
+    // At most 256 KiB of pages kept in memory: a window that stays open for a school day records thousands of
+    // answers, and a cache that grows with them would look like a leak; the system's file cache serves a
+    // player's answers when they are read again. Not memory-mapped reading, which turns a file cut short by
+    // another program into a crash instead of an error.
+    db_->exec("PRAGMA cache_size = -256");
     db_->exec("PRAGMA foreign_keys = ON");
     if (version < CurrentSchemaVersion)
         stepUp(version);

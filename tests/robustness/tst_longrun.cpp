@@ -77,7 +77,9 @@ private slots:
         qInfo("resident after the first 100 steps: %ld KiB; growth to the end: %ld KiB; peak: %ld KiB",
               afterFirstHundred, growth, PeakResidentKiB());
         if (MemoryFiguresHold)
-            QVERIFY2(growth < 1024, qPrintable(QString("grew by %1 KiB").arg(growth)));
+            // The 2,000 answers also go to the progress store, whose page cache and allocator take up to about
+            // a megabyte of their own before they settle; a picture held per step would take hundreds.
+            QVERIFY2(growth < 2048, qPrintable(QString("grew by %1 KiB").arg(growth)));
     }
 };
 
