@@ -50,7 +50,8 @@ void ProgressStoreTest::answersComeBackAsGiven_data()
     longName.bird = std::string(10240, 'V');
     QTest::newRow("names of 10 kB") << longName;
     AnswerRecord weird = plain;
-    weird.player = std::string("a\0b\xff\xfe'; DROP TABLE answers; --", 32);
+    static constexpr char weirdName[] = "a\0b\xff\xfe'; DROP TABLE answers; --";
+    weird.player = std::string(weirdName, sizeof weirdName - 1); // the zero byte included
     weird.answer = "\"%s%n\\\n\t";
     weird.dataFolder = std::string("\x80\x81\0", 3);
     weird.level = '\0';
