@@ -8,5 +8,6 @@ QDate DateOf(CalendarDay day)
 
 QString GermanDate(CalendarDay day)
 {
-    return DateOf(day).toString(QStringLiteral("dd.MM.yyyy"));
+    // The same spelling as the session's boxes and the export write.
+    return QString::fromStdString(germanDate(day));
 }
