@@ -138,7 +138,7 @@ void WindowZoom::apply(double factor, QPoint place, QMargins frame)
         menu.widget->setFont(scaledFont(menu.font, factor));
     // In full screen the screen sets the size; a minimum would grow the window before the platform makes it
     // full screen, and the platform would then restore that grown size on leaving.
-    centre->setMinimumSize(fullScreen ? QSize() : contentRect().size());
+    centre->setMinimumSize(fullScreen ? QSize(0, 0) : contentRect().size());
     placeControls();
     // A label cleared since, or showing a text, keeps that.
     if (!pictureLabel->pixmap().isNull())

@@ -84,6 +84,9 @@ public:
         QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
         environment.remove("XAUTHORITY");
+        // This display has no session bus. Without an address, libdbus would try to launch one for it through
+        // the display, and keep the buffer of that attempt to the end of the run (LeakSanitizer sees it).
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("runtime/bus"));
         // The server picks a free display number and writes it to its standard output.
         server.setProcessEnvironment(environment);
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
