@@ -13,13 +13,11 @@ void PlayerMemory::load(std::vector<std::pair<std::string, fsrs::Answer>> answer
 
 void PlayerMemory::add(const std::string &bird, const fsrs::Answer &answer)
 {
-    const CalendarDay day = localDay(answer.utcMillis);
-    const fsrs::Grade grade = answer.right ? fsrs::Grade::Good : fsrs::Grade::Again;
     const auto known = birds.find(bird);
     if (known == birds.end())
-        birds.emplace(bird, Bird{fsrs::first(grade, day), day});
+        birds.emplace(bird, Bird{fsrs::afterAnswer(std::nullopt, answer), localDay(answer.utcMillis)});
     else
-        known->second.state = fsrs::next(known->second.state, grade, day);
+        known->second.state = fsrs::afterAnswer(known->second.state, answer);
 }
 
 std::optional<fsrs::MemoryState> PlayerMemory::of(const std::string &bird) const

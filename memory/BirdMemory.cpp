@@ -5,6 +5,13 @@
 
 namespace fsrs {
 
+MemoryState afterAnswer(const std::optional<MemoryState> &state, const Answer &answer)
+{
+    const Grade grade = answer.right ? Grade::Good : Grade::Again;
+    const CalendarDay day = localDay(answer.utcMillis);
+    return state ? next(*state, grade, day) : first(grade, day);
+}
+
 std::optional<MemoryState> replay(const std::vector<Answer> &answers)
 {
     // Sorted here, since a store's rows or a merged store need not be in time order.
@@ -12,11 +19,8 @@ std::optional<MemoryState> replay(const std::vector<Answer> &answers)
     std::stable_sort(inOrder.begin(), inOrder.end(),
                      [](const Answer &a, const Answer &b) { return a.utcMillis < b.utcMillis; });
     std::optional<MemoryState> state;
-    for (const Answer &answer : inOrder) {
-        const Grade grade = answer.right ? Grade::Good : Grade::Again;
-        const CalendarDay day = localDay(answer.utcMillis);
-        state = state ? next(*state, grade, day) : first(grade, day);
-    }
+    for (const Answer &answer : inOrder)
+        state = afterAnswer(state, answer);
     return state;
 }
 

@@ -23,6 +23,10 @@ enum class Stage { New, Learning, Secure };
 // The stability in days from which a bird counts as secure.
 inline constexpr double SecureStability = 21;
 
+// The memory after one more answer, right as Good and wrong as Again, on the answer's local day; the first
+// answer starts it.
+MemoryState afterAnswer(const std::optional<MemoryState> &state, const Answer &answer);
+
 // The memory a player's answers to a bird leave, right as Good and wrong as Again, each on its local day;
 // none for no answers. The answers may come in any order: they are folded in time order (equal times in the
 // given order).
