@@ -1,5 +1,6 @@
 #include "TfTL.h"
 
+#include "AfterFirstFrame.h"
 #include "BirdSource.h"
 #include "Choices.h"
 #include "Colours.h"
@@ -70,7 +71,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     // After the start-up, through the session's own operations, so that what is restored obeys its rules.
     restoreSettings();
     // The players' memory is read once the window is on view: a large store need not delay the start.
-    QTimer::singleShot(0, this, &TfTL::namePlayers);
+    AfterFirstFrame(this, [this] { namePlayers(); });
 }
 
 TfTL::~TfTL()

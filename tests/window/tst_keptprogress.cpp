@@ -6,10 +6,13 @@
 #include "TestBirds.h"
 #include "TfTLProbe.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -26,6 +29,26 @@ void PlayOneQuestion(TfTLProbe &p)
     p.answer(p.rightAnswer());
     p.click("btStart");
 }
+
+// Notes what look() says when a window first comes on view, before that frame is painted.
+class FirstExpose : public QObject
+{
+public:
+    explicit FirstExpose(std::function<QString()> look) : look(std::move(look))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && qobject_cast<QWindow *>(receiver) && seen.isEmpty())
+            seen << look();
+        return false;
+    }
+    QStringList seen;
+
+private:
+    std::function<QString()> look;
+};
 
 } // namespace
 
@@ -58,6 +81,30 @@ private slots:
         QCOMPARE(answers[0].level, '2');
         QCOMPARE(answers[0].round, RoundKind::Quiz);
         QCOMPARE(QString::fromStdString(answers[0].dataFolder), QDir::toNativeSeparators(folder.path()));
+    }
+
+    // A large store must not hold up the first frame: the player's memory is read once the window is on
+    // view, and then counts the birds due.
+    void memoryIsReadAfterTheFirstFrame()
+    {
+        BirdFolder folder(GardenBirds());
+        QTemporaryDir home;
+        const QString file = home.filePath("fortschritt.sqlite");
+        {
+            AnswerRecord missed;
+            missed.utcMillis = QDateTime::currentMSecsSinceEpoch() - 2 * 86'400'000;
+            missed.player = "Spieler 1";
+            missed.bird = "Amsel";
+            missed.answer = missed.namedBird = "Kohlmeise";
+            missed.level = '2';
+            ProgressStore(file.toStdString()).record(missed);
+        }
+        TfTL window(folder.path(), file);
+        TfTLProbe p(window);
+        FirstExpose firstFrame([&] { return p.action("mFileDue")->text(); });
+        window.show();
+        QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+        QCOMPARE(firstFrame.seen, QStringList{"Fällige Vögel"});
     }
 
     // A file that is no store is named in a box once; the quiz plays on; the file stays byte for byte.
