@@ -100,8 +100,17 @@ public:
             display = ':' + number.trimmed();
             environment.insert("DISPLAY", display);
             manager.setProcessEnvironment(environment);
-            manager.start("openbox", {});
-            managing = manager.waitForStarted() && QTest::qWaitFor([this] { return managerReady(); }, 60000);
+            // On a loaded machine openbox now and then finds the new display refusing it and ends at once; a
+            // second start gets in.
+            for (int attempt = 0; attempt < 3 && !managing; ++attempt) {
+                if (attempt > 0)
+                    QTest::qWait(500);
+                manager.start("openbox", {});
+                const auto settled = [this] { return managerReady() || manager.state() != QProcess::Running; };
+                managing = manager.waitForStarted() && QTest::qWaitFor(settled, 60000) && managerReady();
+                if (!managing && manager.state() == QProcess::NotRunning)
+                    failedStarts += managerOutput();
+            }
         }
     }
     ~FramedDisplay()
@@ -124,10 +133,19 @@ public:
         return query.waitForFinished(10000) && query.readAllStandardOutput().contains("window id");
     }
 
+    // What openbox said, and whether it still runs.
+    QString managerOutput()
+    {
+        const QString said = QString::fromLocal8Bit(manager.readAllStandardOutput() + manager.readAllStandardError());
+        return (manager.state() == QProcess::Running ? QStringLiteral("(running) ") : QStringLiteral("(ended) ")) +
+               said;
+    }
+
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString display; // empty when the server did not start
     bool managing = false;
+    QString failedStarts; // what each openbox that ended at once said
     QProcess server;
     QProcess manager;
 };
@@ -157,7 +175,8 @@ private slots:
         QFETCH(double, zoom);
         FramedDisplay display;
         QVERIFY2(!display.display.isEmpty(), "Xvfb gave no display");
-        QVERIFY2(display.managing, "openbox did not start");
+        QVERIFY2(display.managing,
+                 qPrintable("openbox did not start: " + display.failedStarts + display.managerOutput()));
         QProcess child;
         QProcessEnvironment environment = display.environment;
         environment.insert("QT_QPA_PLATFORM", "xcb");
