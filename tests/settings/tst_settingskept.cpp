@@ -4,9 +4,9 @@
 #include "ModalBoxes.h"
 #include "ProgressLocation.h"
 #include "ProgressStore.h"
+#include "StoredAnswer.h"
 #include "WindowSession.h"
 
-#include <QDateTime>
 #include <QSettings>
 #include <QTest>
 
@@ -54,11 +54,7 @@ private slots:
     {
         QFETCH(bool, byMenu);
         QStringList changed, names;
-        AnswerRecord missed;
-        missed.utcMillis = QDateTime::currentMSecsSinceEpoch() - 2 * 86'400'000;
-        missed.player = "Anna";
-        missed.bird = "Amsel";
-        ProgressStore(DefaultProgressFile()).record(missed);
+        ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Anna", "Amsel", false, 2));
         {
             WindowSession session;
             TfTLProbe &p = session.p;

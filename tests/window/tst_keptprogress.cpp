@@ -3,11 +3,11 @@
 #include "AsNobody.h"
 #include "ModalBoxes.h"
 #include "ProgressStore.h"
+#include "StoredAnswer.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,15 +90,7 @@ private slots:
         BirdFolder folder(GardenBirds());
         QTemporaryDir home;
         const QString file = home.filePath("fortschritt.sqlite");
-        {
-            AnswerRecord missed;
-            missed.utcMillis = QDateTime::currentMSecsSinceEpoch() - 2 * 86'400'000;
-            missed.player = "Spieler 1";
-            missed.bird = "Amsel";
-            missed.answer = missed.namedBird = "Kohlmeise";
-            missed.level = '2';
-            ProgressStore(file.toStdString()).record(missed);
-        }
+        ProgressStore(file.toStdString()).record(AnswerDaysAgo("Spieler 1", "Amsel", false, 2));
         TfTL window(folder.path(), file);
         TfTLProbe p(window);
         FirstExpose firstFrame([&] { return p.action("mFileDue")->text(); });

@@ -5,11 +5,11 @@
 #include "ModalBoxes.h"
 #include "ProgressLocation.h"
 #include "ProgressStore.h"
+#include "StoredAnswer.h"
 #include "WindowSession.h"
 
 #include <QApplication>
 #include <QCompleter>
-#include <QDateTime>
 #include <QFile>
 #include <QInputDialog>
 #include <QListWidget>
@@ -57,20 +57,6 @@ ModalSteps::Step Enter(const QString &text)
             }};
 }
 
-// An answer of player to bird given days ago.
-AnswerRecord Answered(const std::string &player, const std::string &bird, bool right, int daysAgo)
-{
-    AnswerRecord answer;
-    answer.utcMillis = QDateTime::currentMSecsSinceEpoch() - std::int64_t(daysAgo) * 86'400'000;
-    answer.player = player;
-    answer.bird = bird;
-    answer.answer = right ? bird : "Kohlmeise";
-    answer.namedBird = answer.answer;
-    answer.right = right;
-    answer.level = '2';
-    return answer;
-}
-
 QStringList Offered(QLineEdit *box)
 {
     return static_cast<QStringListModel *>(box->completer()->model())->stringList();
@@ -93,7 +79,7 @@ private slots:
 
     void exportWritesEveryPlayer()
     {
-        ProgressStore(DefaultProgressFile()).record(Answered("Anna", "Amsel", false, 2));
+        ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Anna", "Amsel", false, 2));
         WindowSession session;
         const QString table = elsewhere.filePath("klasse.csv");
         QString suggested;
@@ -118,8 +104,8 @@ private slots:
         const QString other = elsewhere.filePath("laptop.sqlite");
         {
             ProgressStore laptop(other.toStdString());
-            laptop.record(Answered("Ben", "Amsel", false, 3));
-            laptop.record(Answered("Ben", "Blaumeise", true, 0));
+            laptop.record(AnswerDaysAgo("Ben", "Amsel", false, 3));
+            laptop.record(AnswerDaysAgo("Ben", "Blaumeise", true, 0));
         }
         WindowSession session;
         AnswerFileChoices([&](const FileQuestion &question) {
@@ -166,8 +152,8 @@ private slots:
     void deleteAsksFirst()
     {
         QFETCH(bool, yes);
-        ProgressStore(DefaultProgressFile()).record(Answered("Anna", "Amsel", false, 2));
-        ProgressStore(DefaultProgressFile()).record(Answered("Ben", "Amsel", false, 2));
+        ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Anna", "Amsel", false, 2));
+        ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Ben", "Amsel", false, 2));
         WindowSession session;
         session.p.edit("edName1")->setText("Anna");
         emit session.p.edit("edName1")->editingFinished();
@@ -190,9 +176,9 @@ private slots:
     {
         {
             ProgressStore store(DefaultProgressFile());
-            store.record(Answered("Anan", "Amsel", false, 2));
-            store.record(Answered("Anna", "Blaumeise", false, 2));
-            store.record(Answered("Ben", "Amsel", true, 2));
+            store.record(AnswerDaysAgo("Anan", "Amsel", false, 2));
+            store.record(AnswerDaysAgo("Anna", "Blaumeise", false, 2));
+            store.record(AnswerDaysAgo("Ben", "Amsel", true, 2));
         }
         WindowSession session;
         session.p.edit("edName1")->setText("Anan");
