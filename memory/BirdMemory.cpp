@@ -34,6 +34,8 @@ Stage stage(const std::optional<MemoryState> &state)
 CalendarDay nextDue(const MemoryState &state)
 {
     const MemoryState known = usable(state);
+    if (known.lapsed)
+        return known.lastDay + std::chrono::days{1};
     // Within the limits of stability, a whole number of days that fits any count of days.
     const auto wholeDays = std::chrono::days{std::int64_t(std::floor(known.stability)) + 1};
     return known.lastDay + wholeDays;

@@ -35,12 +35,13 @@ std::optional<MemoryState> replay(const std::vector<Answer> &answers);
 // The stage of a bird with this memory, or of one never asked.
 Stage stage(const std::optional<MemoryState> &state);
 
-// The first day on which the chance of recall is below 90 %: the first whole day after the last answer that
-// lies beyond the stability (a stability of exactly 4 days is due on the fifth).
+// The day a bird is asked again: the day after the last answer when that answer was wrong (a lapse is
+// relearnt the next morning); otherwise the first day on which the chance of recall is below 90 %, the first
+// whole day after the last answer that lies beyond the stability (a stability of exactly 4 days is due on the
+// fifth). Every "next due" of the program, counted, planned or shown, comes from here.
 CalendarDay nextDue(const MemoryState &state);
 
-// Whether the bird is due today: its chance of recall has fallen below 90 %. Decided on whole days, as
-// nextDue, so that rounding at a stability of whole days cannot make the two disagree.
+// Whether the bird is due today: today is its nextDue or later, so that the two cannot disagree.
 bool isDue(const MemoryState &state, CalendarDay today);
 
 } // namespace fsrs

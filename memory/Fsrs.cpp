@@ -61,14 +61,15 @@ double elapsedDays(CalendarDay lastDay, CalendarDay today)
 
 MemoryState usable(const MemoryState &state)
 {
-    return {WithinStability(state.stability), WithinDifficulty(state.difficulty), withinRange(state.lastDay)};
+    return {WithinStability(state.stability), WithinDifficulty(state.difficulty), withinRange(state.lastDay),
+            state.lapsed};
 }
 
 MemoryState first(Grade grade, CalendarDay day)
 {
     grade = Valid(grade);
     return {WithinStability(w[int(grade) - 1]), WithinDifficulty(detail::initialDifficulty(grade)),
-            withinRange(day)};
+            withinRange(day), grade == Grade::Again};
 }
 
 MemoryState next(const MemoryState &state, Grade grade, CalendarDay today)
@@ -87,7 +88,8 @@ MemoryState next(const MemoryState &state, Grade grade, CalendarDay today)
                                                  recall(t, before.stability), grade);
     // A last day in the future (a clock that was set ahead) is taken back to today, so that the bird is not
     // put off until then.
-    return {WithinStability(stability), detail::nextDifficulty(before.difficulty, grade), withinRange(today)};
+    return {WithinStability(stability), detail::nextDifficulty(before.difficulty, grade), withinRange(today),
+            grade == Grade::Again};
 }
 
 namespace detail {

@@ -13,12 +13,15 @@ namespace fsrs {
 enum class Grade { Again = 1, Hard = 2, Good = 3, Easy = 4 };
 
 // What is known of a learner and an item: stability S (days until the chance of recall falls to 90 %),
-// difficulty D (1 to 10) and the local day of the last answer.
+// difficulty D (1 to 10), the local day of the last answer and whether that answer was wrong (Again).
 struct MemoryState
 {
     double stability;
     double difficulty;
     CalendarDay lastDay;
+    // A lapse is relearnt the next day, whatever the stability after it: a bird forgotten is practised again
+    // while the mistake is fresh, as flash-card programs' relearning step does.
+    bool lapsed = false;
 };
 
 // The published default parameters w0 … w20 of FSRS-6, fitted on many learners' reviews.

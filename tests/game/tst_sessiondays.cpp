@@ -142,6 +142,43 @@ private slots:
         QCOMPARE(day2.session.view().startCaption, std::string("Start"));
     }
 
+    // A bird the player knew, missed in the evening, comes back the next morning although its stability
+    // after the lapse is some days: right on day 1, due and right on day 4, missed that evening, due on day 5.
+    void knownBirdMissedIsDueTheNextMorning()
+    {
+        FakeProgress progress;
+        progress.setDay(1, 10);
+        {
+            Day day1(progress, GardenBirds());
+            day1.session.startButton(0);
+            for (int question = 0; question < 4; ++question)
+                day1.answer(true);
+        }
+        progress.setDay(4, 8);
+        std::string missed;
+        {
+            Day day4(progress, GardenBirds());
+            QCOMPARE(day4.session.view().dueCaption, std::string("Fällige Vögel (4)"));
+            day4.session.startDueRound();
+            for (int question = 0; question < 4; ++question)
+                day4.answer(true);
+            QCOMPARE(day4.session.view().dueCaption, std::string("Fällige Vögel (0)"));
+            progress.setDay(4, 20);
+            day4.session.newQuiz();
+            day4.session.startButton(0);
+            missed = day4.askedGerman();
+            day4.answer(false);
+            for (int question = 1; question < 4; ++question)
+                day4.answer(true);
+        }
+        progress.setDay(5, 7);
+        Day day5(progress, GardenBirds());
+        QCOMPARE(day5.session.view().dueCaption, std::string("Fällige Vögel (1)"));
+        day5.session.startDueRound();
+        QCOMPARE(day5.session.view().quizHeading, std::string("QUIZ: Vogel 1 / 1"));
+        QCOMPARE(day5.askedGerman(), missed);
+    }
+
     // Birds never seen come after the due ones, at most ten new a day over every round of that day.
     void newBirdsAFewADay()
     {

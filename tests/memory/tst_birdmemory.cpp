@@ -104,6 +104,37 @@ private slots:
         QVERIFY(isDue(*state, today + days{daysAhead}));
     }
 
+    // A bird answered wrong is asked again the next day, whatever stability the lapse leaves it; a right
+    // answer after the lapse on the same day lets the stability decide again. Answers as "day/hour/R or W",
+    // days of May 2026 in Berlin.
+    void lapseIsRelearntTheNextDay_data()
+    {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<int>("dueDay");
+        QTest::newRow("learnt, right when due, missed the same evening") << "1/9/R 4/9/R 4/19/W" << 5;
+        QTest::newRow("known for weeks, missed on a later day") << "1/9/R 4/9/R 20/9/R 60/9/W" << 61;
+        QTest::newRow("missed on its due day") << "1/9/R 4/9/R 18/9/W" << 19;
+        QTest::newRow("missed, then right the same day") << "1/9/R 4/9/R 18/9/W 18/19/R" << 20;
+        QTest::newRow("right after the lapse the next day") << "1/9/R 4/9/R 18/9/W 19/9/R" << 23;
+    }
+    void lapseIsRelearntTheNextDay()
+    {
+        QFETCH(QString, answers);
+        QFETCH(int, dueDay);
+        std::vector<Answer> given;
+        for (const QString &answer : answers.split(' ')) {
+            const QStringList parts = answer.split('/');
+            // Berlin is two hours ahead of UTC in May.
+            given.push_back({Utc(2026y / May / parts[0].toInt(), hours{parts[1].toInt() - 2}), parts[2] == "R"});
+        }
+        const auto state = replay(given);
+        QVERIFY(state);
+        const sys_days due = 2026y / May / dueDay;
+        QCOMPARE(nextDue(*state), due);
+        QVERIFY(!isDue(*state, due - days{1}));
+        QVERIFY(isDue(*state, due));
+    }
+
     // The first day whose chance of recall is below 90 %: beyond the stability, also at a whole number.
     void nextDueDay_data()
     {

@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("known: due later than tomorrow")
             << std::vector{At(0, 9, "Amsel", true)} << "Amsel" << 1 << 1 << 0 << int(fsrs::Stage::Learning) << 2
             << "";
+        QTest::newRow("known, missed the same evening: due the next day, as counted")
+            << std::vector{At(0, 9, "Amsel", true), At(3, 9, "Amsel", true), At(3, 19, "Amsel", false, "Star")}
+            << "Amsel" << 3 << 2 << 3 << int(fsrs::Stage::Learning) << 1 << "Star";
         QTest::newRow("answers out of order: the last seen is the latest")
             << std::vector{At(3, 8, "Amsel", true), At(0, 8, "Amsel", false, "Star"), At(1, 8, "Amsel", true)}
             << "Amsel" << 3 << 2 << 3 << int(fsrs::Stage::Learning) << 4 << "Star";
