@@ -21,10 +21,14 @@ std::string QuizResultText(const QuizResult &result, const std::string &name1, c
     std::string text = PlayerLine(name1, result.right1, result.asked1, decimalSeparator);
     if (result.players == 2) {
         text += "\n" + PlayerLine(name2, result.right2, result.asked2, decimalSeparator) + "\n";
-        if (result.right1 == result.right2)
+        // The scores decide as their boxes show them: with unequal numbers of questions (a round in which
+        // one player's list ran out) more right answers need not be the better score.
+        const RoundedScore score1 = RoundScore(result.right1, result.asked1);
+        const RoundedScore score2 = RoundScore(result.right2, result.asked2);
+        if (score1 == score2)
             text += "Unentschieden.";
         else
-            text += (result.right1 > result.right2 ? name1 : name2) + " gewinnt.";
+            text += (score2 < score1 ? name1 : name2) + " gewinnt.";
     }
     text += "\n\n„Rückblick …“ (Strg+R) im Menü „Datei“ zeigt jede Frage mit der gegebenen Antwort.";
     if (result.missed)

@@ -295,6 +295,18 @@ private slots:
         QTest::newRow("two players, one bird: the second never asked")
             << QuizResult{2, 1, 1, 0, 0, false}
             << "Anna: 1 von 1 richtig (100 %)\nBen: 0 von 0 richtig\nAnna gewinnt.";
+        QTest::newRow("unequal rounds, equal scores: a tie")
+            << QuizResult{2, 2, 2, 1, 1, false}
+            << "Anna: 2 von 2 richtig (100 %)\nBen: 1 von 1 richtig (100 %)\nUnentschieden.";
+        QTest::newRow("fewer right answers, the better score")
+            << QuizResult{2, 2, 3, 1, 1, true}
+            << "Anna: 2 von 3 richtig (66,67 %)\nBen: 1 von 1 richtig (100 %)\nBen gewinnt.";
+        QTest::newRow("scores apart only beyond the digits shown: a tie")
+            << QuizResult{2, 2, 3, 6667, 10000, true}
+            << "Anna: 2 von 3 richtig (66,67 %)\nBen: 6667 von 10000 richtig (66,67 %)\nUnentschieden.";
+        QTest::newRow("scores apart in the last digit shown")
+            << QuizResult{2, 1, 64, 1562, 100000, true}
+            << "Anna: 1 von 64 richtig (1,563 %)\nBen: 1562 von 100000 richtig (1,562 %)\nAnna gewinnt.";
     }
     void resultText()
     {
