@@ -2,11 +2,13 @@
 
 #include "TTLRecord.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The rules of one quiz: questions drawn at random among the level's birds, counted and judged for one or two
 // players who take turns, and the scores. It decides; the window shows what it decided.
@@ -28,6 +30,9 @@ public:
     // Draws an open bird among those the quiz draws from (bird 1 at least), marks it shown and makes it the
     // current bird; none when every such bird has come up.
     std::optional<int> drawBird(TTLBooleans &shown);
+
+    // Puts birds in a random order, from the quiz's own draw, so that a seeded run can be replayed.
+    void shuffle(std::vector<int> &birds) { std::shuffle(birds.begin(), birds.end(), random); }
 
     // Makes it player's turn (1 or 2), for a round whose questions each belong to a given player.
     void giveTurnTo(int player) { player1ToAnswer = players == 1 || player == 1; }

@@ -22,12 +22,6 @@ void QuizRound::startQuiz(int birdCount, int players, int limit)
     quiz.start(birdCount, players, limit);
 }
 
-void QuizRound::startAmong(AskedBirds kind, int birdCount, int open, int players)
-{
-    begin(kind, players);
-    quiz.startRound(birdCount, open, players);
-}
-
 void QuizRound::startPlanned(AskedBirds kind, std::vector<PlannedQuestion> questions, int players)
 {
     begin(kind, players);
@@ -90,17 +84,19 @@ void QuizRound::clearTexts()
     rightNameText.clear();
 }
 
-std::vector<int> QuizRound::missedBirds() const
+std::vector<PlannedQuestion> QuizRound::missed() const
 {
-    std::vector<int> missed;
-    for (const AnsweredQuestion &question : answers)
-        if (!question.right && std::find(missed.begin(), missed.end(), question.bird) == missed.end())
-            missed.push_back(question.bird);
+    std::vector<PlannedQuestion> missed;
+    for (const AnsweredQuestion &question : answers) {
+        const PlannedQuestion again{question.player, question.bird};
+        if (!question.right && std::find(missed.begin(), missed.end(), again) == missed.end())
+            missed.push_back(again);
+    }
     return missed;
 }
 
 QuizResult QuizRound::result() const
 {
     return QuizResult{quiz.players == 2 ? 2 : 1, quiz.right1, quiz.asked1, quiz.right2, quiz.asked2,
-                      !missedBirds().empty()};
+                      !missed().empty()};
 }

@@ -19,6 +19,8 @@ struct PlannedQuestion
 {
     int player = 1;
     int bird = 0;
+
+    bool operator==(const PlannedQuestion &) const = default;
 };
 
 // One round of questions for one or two players: which bird comes next, the heading, judging, the verdict,
@@ -32,8 +34,6 @@ public:
 
     // A quiz of the level's birdCount birds drawn at random: all of them, or limit of them when limit > 0.
     void startQuiz(int birdCount, int players, int limit);
-    // A round of the missed birds: exactly the open ones among birdCount, drawn at random.
-    void startAmong(AskedBirds kind, int birdCount, int open, int players);
     // A round asking these questions in this order, each of the player it names.
     void startPlanned(AskedBirds kind, std::vector<PlannedQuestion> questions, int players);
 
@@ -49,8 +49,10 @@ public:
 
     // True once every question of the round has been answered.
     bool over() const { return quiz.over(); }
-    // The birds answered wrong, each once, in the order asked.
-    std::vector<int> missedBirds() const;
+    // The birds answered wrong, each once for the player who missed it, in the order asked.
+    std::vector<PlannedQuestion> missed() const;
+    // Puts birds in a random order, from the round's own draw.
+    void shuffle(std::vector<int> &birds) { quiz.shuffle(birds); }
     // How the round went, for the box at its end.
     QuizResult result() const;
 

@@ -334,15 +334,21 @@ void QuizSession::repeatMissed()
 {
     if (missed.empty() || roundRunning())
         return;
-    // Only the missed birds are left open to the draw.
-    std::fill(level.shown.begin(), level.shown.end(), true);
-    int open = 0;
-    for (int bird : missed)
-        if (bird > 0 && bird < int(level.shown.size())) {
-            level.shown[std::size_t(bird)] = false;
-            ++open;
-        }
-    round.startAmong(AskedBirds::Missed, level.count(), open, chosen.players);
+    // Each player practises their own mistakes; one player now at the screen practises every bird missed.
+    std::vector<int> own[2];
+    for (const PlannedQuestion &question : missed) {
+        std::vector<int> &birds = own[chosen.players == 2 && question.player == 2 ? 1 : 0];
+        if (question.bird > 0 && question.bird < int(level.shown.size()) &&
+            std::find(birds.begin(), birds.end(), question.bird) == birds.end())
+            birds.push_back(question.bird);
+    }
+    std::vector<PlannedQuestion> questions;
+    for (std::vector<int> &birds : own)
+        round.shuffle(birds);
+    for (const fsrs::Turn &turn : fsrs::interleave(own[0], own[1], fsrs::AllBirds))
+        questions.push_back({turn.player, turn.bird});
+    std::fill(level.shown.begin(), level.shown.end(), false);
+    round.startPlanned(AskedBirds::Missed, std::move(questions), chosen.players);
     beginRound();
 }
 
@@ -394,7 +400,7 @@ void QuizSession::judgeAnswer()
 
 void QuizSession::endRound()
 {
-    missed = round.missedBirds();
+    missed = round.missed();
     roundMode = RoundMode::QuizEnding;
     ask("Ende dieses Quizes", "Im Menü \"Datei\" kann ein neuer Quiz gestartet werden",
         MessageView::After::QuizEnded);

@@ -46,7 +46,8 @@ public:
     void returnInList(int chosenAnswer);
     // The player chose an answer in the list.
     void chooseAnswer(int index);
-    // "Falsche wiederholen": a round of just the birds missed in the round that ended last.
+    // "Falsche wiederholen": a round of just the birds missed in the round that ended last, each player asked
+    // the birds they missed, in turns; when one player's list runs out the other goes on.
     void repeatMissed();
     // "Fällige Vögel": a round of the level's birds each player has due, most overdue first, then birds never
     // seen (a few a day); or a box saying when the next bird is due.
@@ -88,8 +89,9 @@ public:
     const BirdCatalogues &catalogues() const { return birds; }
     const TTLRecords &levelBirds() const { return level.records; }
     const TTLBooleans &shown() const { return level.shown; }
-    // The birds the last ended round missed, as indices of the level's birds, in the order asked.
-    const std::vector<int> &missedBirds() const { return missed; }
+    // The birds the last ended round missed, each with the player who missed it, as indices of the level's
+    // birds, in the order asked.
+    const std::vector<PlannedQuestion> &missedBirds() const { return missed; }
     // The name bird index of the level's birds is listed under now.
     std::string displayName(int bird) const { return level.displayName(bird); }
     // The German full name of every bird of the level as stored (element 0 empty), whatever it is listed in.
@@ -150,7 +152,7 @@ private:
     PictureView picture;
     int chosenAnswer = -1;
     bool chosenForThisQuestion = false;
-    std::vector<int> missed;
+    std::vector<PlannedQuestion> missed;
     std::optional<MessageView> message;
 
     PlayersProgress progress;

@@ -472,7 +472,11 @@ private slots:
         QVERIFY(!s.session.view().repeatAvailable); // not while the end box is open
         s.play("C");
         QVERIFY(s.session.view().repeatAvailable);
-        const std::vector<int> missed = s.session.missedBirds();
+        std::vector<int> missed;
+        for (const PlannedQuestion &question : s.session.missedBirds()) {
+            QCOMPARE(question.player, 1);
+            missed.push_back(question.bird);
+        }
         QCOMPARE(missed.size(), std::size_t(2));
         s.play("N"); // "Neuer Quiz" keeps them
         QVERIFY(s.session.view().repeatAvailable);
@@ -488,7 +492,7 @@ private slots:
         QVERIFY(std::count(missed.begin(), missed.end(), s.session.quiz().currentBird));
         QVERIFY(s.session.quiz().currentBird != first);
         s.play("RC");
-        QCOMPARE(s.session.missedBirds(), std::vector<int>{first});
+        QCOMPARE(s.session.missedBirds(), (std::vector<PlannedQuestion>{{1, first}}));
         QVERIFY(s.session.view().repeatAvailable);
 
         // Second round: one bird; with two players player 1 asks it all the same.
@@ -499,6 +503,53 @@ private slots:
         s.play("RC");
         QVERIFY(s.session.missedBirds().empty());
         QVERIFY(!s.session.view().repeatAvailable);
+    }
+
+    // With two players each is asked the birds they missed themselves, in turns, player 1 first; when one
+    // list runs out the other player goes on. The quiz's answers alternate: player 1, 2, 1, 2, ...
+    void eachPlayerRepeatsTheirOwn_data()
+    {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("turns");
+        QTest::newRow("one miss each") << "SWSWSRSR" << "12";
+        QTest::newRow("player 1 missed more") << "SWSWSWSR" << "121";
+        QTest::newRow("player 2 missed more") << "SWSWSRSW" << "122";
+        QTest::newRow("only player 2 missed") << "SRSWSRSW" << "22";
+    }
+    void eachPlayerRepeatsTheirOwn()
+    {
+        QFETCH(QString, quiz);
+        QFETCH(QString, turns);
+        Session s;
+        s.session.choosePlayers(2);
+        s.play(quiz);
+        std::vector<int> missedBy[3];
+        for (const AnsweredQuestion &answer : *s.session.view().answered)
+            if (!answer.right)
+                missedBy[answer.player].push_back(answer.bird);
+        s.play("CM");
+        QCOMPARE(s.session.view().windowTitle, std::string("Tirilo – Wiederholung"));
+        for (int question = 0; question < turns.size(); ++question) {
+            const int player = turns[question].digitValue();
+            QCOMPARE(s.session.view().quizHeading,
+                     "QUIZ: Vogel " + std::to_string(question + 1) + " / " + std::to_string(turns.size()));
+            QCOMPARE(s.session.view().player1sTurn, player == 1);
+            std::vector<int> &own = missedBy[player];
+            const auto asked = std::find(own.begin(), own.end(), s.session.quiz().currentBird);
+            QVERIFY2(asked != own.end(), "a bird this player did not miss");
+            own.erase(asked);
+            s.play(question + 1 < turns.size() ? "RS" : "R");
+        }
+        // Looked back at and scored as a quiz: each answer under the player it was asked of.
+        const std::vector<AnsweredQuestion> &answered = *s.session.view().answered;
+        QCOMPARE(int(answered.size()), turns.size());
+        for (int question = 0; question < turns.size(); ++question)
+            QCOMPARE(answered[std::size_t(question)].player, turns[question].digitValue());
+        const std::optional<MessageView> box = s.session.takeMessage();
+        QVERIFY(box && box->result);
+        QCOMPARE(box->result->asked1, int(turns.count('1')));
+        QCOMPARE(box->result->asked2, int(turns.count('2')));
+        QCOMPARE(box->result->right1 + box->result->right2, int(turns.size()));
     }
 
     // Every answer is listed in the order asked; a wrong one naming a bird of the level shows that bird too.
