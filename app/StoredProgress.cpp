@@ -87,6 +87,19 @@ std::vector<PastAnswer> StoredProgress::answersOf(const std::string &player)
     return answers;
 }
 
+bool StoredProgress::changedElsewhere()
+{
+    // A store not opened yet has been read by no one here: nothing read can be out of date.
+    if (!opened)
+        return false;
+    try {
+        return opened->changedElsewhere();
+    } catch (const ProgressError &error) {
+        fail(error.what());
+    }
+    return false;
+}
+
 std::optional<std::string> StoredProgress::takeComplaint()
 {
     std::optional<std::string> taken;

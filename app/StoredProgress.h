@@ -21,6 +21,7 @@ public:
     std::int64_t now() override;
     void record(const JudgedAnswer &answer) override;
     std::vector<PastAnswer> answersOf(const std::string &player) override;
+    bool changedElsewhere() override;
 
     // The store, opened if need be; none once it has failed.
     ProgressStore *store();

@@ -144,6 +144,8 @@ void TfTL::bindHandlers()
     new ReturnClicksButton(ui->btPause, {ui->btPause});
     for (QLineEdit *name : {ui->edName1, ui->edName2})
         connect(name, &QLineEdit::editingFinished, this, &TfTL::namePlayers);
+    // Another window on the same store may have answered: the menu shows the birds due as they are now.
+    connect(ui->mFile, &QMenu::aboutToShow, this, [this] { run([this] { session.checkProgress(); }); });
 }
 
 void TfTL::run(const std::function<void()> &event)

@@ -20,6 +20,7 @@
 
 void TfTL::mFileProgressClick()
 {
+    run([this] { session.checkProgress(); });
     auto *window = findChild<ProgressWindow *>("progressWindow", Qt::FindDirectChildrenOnly);
     if (!window)
         window = new ProgressWindow(this, session, zoom->zoom());

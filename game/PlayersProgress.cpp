@@ -4,7 +4,10 @@ PlayersProgress::PlayersProgress(ProgressPort *port) : port(port) {}
 
 void PlayersProgress::name(const std::string &first, const std::string &second)
 {
-    const bool firstChanged = first != name1 || !isNamed, secondChanged = second != name2 || !isNamed;
+    // Asked before anything is read, so that a change elsewhere is not taken for seen by reading one player.
+    const bool elsewhere = isNamed && port && port->changedElsewhere();
+    const bool firstChanged = first != name1 || !isNamed || elsewhere;
+    const bool secondChanged = second != name2 || !isNamed || elsewhere;
     isNamed = true;
     name1 = first;
     name2 = second;
@@ -20,6 +23,14 @@ void PlayersProgress::reload()
         return;
     load(1);
     load(2);
+}
+
+void PlayersProgress::refresh()
+{
+    if (isNamed && port && port->changedElsewhere()) {
+        load(1);
+        load(2);
+    }
 }
 
 void PlayersProgress::load(int player)

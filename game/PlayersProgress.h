@@ -25,6 +25,9 @@ public:
     // Reads both players' memory again, after the store changed beneath it (read in, deleted, renamed);
     // nothing before the first name().
     void reload();
+    // Reads both players' memory again only when someone else changed the store since it was read (another
+    // window on the same file), so that an unchanged store costs no reading; nothing before the first name().
+    void refresh();
     // Whether name() has been called, so that counts mean something.
     bool named() const { return isNamed; }
     const std::string &nameOf(int player) const { return player == 2 ? name2 : name1; }

@@ -40,4 +40,7 @@ public:
     virtual void record(const JudgedAnswer &answer) = 0;
     // Every answer player gave before, in any order; none for a player never seen.
     virtual std::vector<PastAnswer> answersOf(const std::string &player) = 0;
+    // Whether someone else (another window on the same file) changed the answers kept since the port was
+    // last asked, so that what was read of them is out of date. A port no one else writes says no.
+    virtual bool changedElsewhere() { return false; }
 };

@@ -469,6 +469,11 @@ void QuizSession::reloadProgress()
     countDue();
 }
 
+void QuizSession::checkProgress()
+{
+    countDue();
+}
+
 void QuizSession::remember(const AnsweredQuestion &answer)
 {
     if (!progress.on())
@@ -488,8 +493,11 @@ void QuizSession::remember(const AnsweredQuestion &answer)
 
 void QuizSession::countDue()
 {
-    if (progress.named())
-        due = progress.dueCount(level.germanNames(birds), chosen.playersMarked());
+    if (!progress.named())
+        return;
+    // Another window on the same store may have answered since: its answers count here too.
+    progress.refresh();
+    due = progress.dueCount(level.germanNames(birds), chosen.playersMarked());
 }
 
 void QuizSession::startDueRound()
@@ -498,6 +506,7 @@ void QuizSession::startDueRound()
         return;
     if (!progress.named())
         progress.name(progress.nameOf(1), progress.nameOf(2));
+    progress.refresh();
     const std::vector<std::string> &german = level.germanNames(birds);
     std::vector<PlannedQuestion> questions = progress.planDue(german, chosen.players, chosen.questionLimit);
     if (questions.empty()) {

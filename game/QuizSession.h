@@ -58,6 +58,9 @@ public:
     // The store of the players' progress changed beneath the session (another store read in, a player
     // deleted or renamed): their memory is read again and the birds due counted anew.
     void reloadProgress();
+    // Another window may have changed the store: if it did, the players' memory is read again; the birds due
+    // are counted anew either way.
+    void checkProgress();
 
     // "Vogel-Diashow", the pause button and one step of the show's timer.
     void startShow();

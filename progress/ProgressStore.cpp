@@ -131,6 +131,21 @@ void ProgressStore::open()
     db_->exec("PRAGMA foreign_keys = ON");
     if (version < CurrentSchemaVersion)
         stepUp(version);
+    seenVersion_ = dataVersion();
+}
+
+std::int64_t ProgressStore::dataVersion()
+{
+    SqliteStatement version(*db_, "PRAGMA data_version");
+    return version.step() ? version.integer(0) : 0;
+}
+
+bool ProgressStore::changedElsewhere()
+{
+    const std::int64_t version = dataVersion();
+    const bool changed = version != seenVersion_;
+    seenVersion_ = version;
+    return changed;
 }
 
 void ProgressStore::stepUp(int from)

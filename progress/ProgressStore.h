@@ -46,13 +46,20 @@ public:
     // only read. Throws as the constructor does for a damaged, foreign or newer file, naming it.
     ImportResult importFrom(const std::string &otherPath);
 
+    // Whether another connection (another window, another program) committed a change to the store since it
+    // was opened or since the last call; this store's own writes are none. SQLite keeps the count of such
+    // commits for each connection, so asking costs microseconds, not a read of the answers.
+    bool changedElsewhere();
+
     // The file of this store.
     const std::string &path() const { return path_; }
 
 private:
     void open();
     void stepUp(int from);
+    std::int64_t dataVersion();
 
     std::string path_;
     std::unique_ptr<SqliteConnection> db_;
+    std::int64_t seenVersion_ = 0;
 };

@@ -27,6 +27,7 @@ private slots:
     void answersComeInTimeOrder();
     void renameMergeDelete();
     void renameOntoAKnownPlayerIsRefused();
+    void changesOfAnotherConnectionAreNoticed();
     void importCountsNothingTwice();
     void importReadsAnswersStillInTheLog();
     void importOfABadFileIsRefused_data();
@@ -137,6 +138,22 @@ void ProgressStoreTest::renameOntoAKnownPlayerIsRefused()
     QVERIFY2(unknown.contains("„Niemand“ gibt es nicht"), qPrintable(unknown));
     QCOMPARE(store.players(), (std::vector<std::string>{"Ali", "Ben"}));
     QCOMPARE(store.answersOf("Ben").size(), std::size_t{1});
+}
+
+// Two windows on one file: each notices, once, what the other committed, and never its own writes.
+void ProgressStoreTest::changesOfAnotherConnectionAreNoticed()
+{
+    ProgressStore first(storePath("two-windows.sqlite")), second(storePath("two-windows.sqlite"));
+    QVERIFY(!first.changedElsewhere());
+    QVERIFY(!second.changedElsewhere());
+    first.record(SomeAnswer("Anna", 1));
+    QVERIFY(!first.changedElsewhere());
+    QVERIFY(second.changedElsewhere());
+    QVERIFY(!second.changedElsewhere());
+    second.deletePlayer("Anna");
+    QVERIFY(!second.changedElsewhere());
+    QVERIFY(first.changedElsewhere());
+    QVERIFY(first.answersOf("Anna").empty());
 }
 
 void ProgressStoreTest::importCountsNothingTwice()

@@ -99,6 +99,40 @@ private slots:
         QCOMPARE(firstFrame.seen, QStringList{"Fällige Vögel"});
     }
 
+    // Two windows on one store (a second start by mistake): what one answers, the other counts before its
+    // next round, and its round does not ask that bird again.
+    void twoWindowsOnOneStore()
+    {
+        BirdFolder folder(GardenBirds());
+        QTemporaryDir home;
+        const QString file = home.filePath("fortschritt.sqlite");
+        {
+            ProgressStore store(file.toStdString());
+            store.record(AnswerDaysAgo("Spieler 1", "Amsel", false, 2));
+            for (const char *bird : {"Blaumeise", "Gruenfink", "Kohlmeise"})
+                store.record(AnswerDaysAgo("Spieler 1", bird, true, 1));
+        }
+        ModalBoxes boxes;
+        TfTL first(folder.path(), file), second(folder.path(), file);
+        first.show();
+        second.show();
+        TfTLProbe a(first), b(second);
+        QTRY_COMPARE(a.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+        QTRY_COMPARE(b.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+        a.choose("mFileDue");
+        a.answer(a.rightAnswer());
+        a.click("btStart");
+        QVERIFY(boxes.waitFor(1));
+        QCOMPARE(a.action("mFileDue")->text(), QString("Fällige Vögel (0)"));
+
+        emit b.menu("mFile")->aboutToShow();
+        QCOMPARE(b.action("mFileDue")->text(), QString("Fällige Vögel (0)"));
+        b.choose("mFileDue");
+        QVERIFY(boxes.waitFor(2));
+        QCOMPARE(boxes.seen()[1].title, QString("Fällige Vögel"));
+        QCOMPARE(b.button("btStart")->text(), QString("Start"));
+    }
+
     // A file that is no store is named in a box once; the quiz plays on; the file stays byte for byte.
     void unusableStoreIsSaidOnce_data()
     {
