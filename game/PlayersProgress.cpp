@@ -79,14 +79,21 @@ fsrs::RoundLimits PlayersProgress::limits(int player, int most) const
     return limits;
 }
 
-int PlayersProgress::dueCount(const std::vector<std::string> &germanNames, int players) const
+PlayersProgress::DueBirds PlayersProgress::dueBirds(const std::vector<std::string> &germanNames, int players,
+                                                    int limit) const
 {
+    DueBirds birds;
     if (!port)
-        return 0;
-    int count = fsrs::dueCount(candidates(germanNames, 1), today());
+        return birds;
+    birds.due = fsrs::dueCount(candidates(germanNames, 1), today());
     if (players == 2 && name2 != name1)
-        count += fsrs::dueCount(candidates(germanNames, 2), today());
-    return count;
+        birds.due += fsrs::dueCount(candidates(germanNames, 2), today());
+    std::set<std::pair<std::string, int>> fresh;
+    for (const PlannedQuestion &question : planDue(germanNames, players, limit))
+        if (!memoryOf(question.player).of(germanNames[std::size_t(question.bird)]))
+            fresh.insert({nameOf(question.player), question.bird});
+    birds.fresh = int(fresh.size());
+    return birds;
 }
 
 std::vector<PlannedQuestion> PlayersProgress::planDue(const std::vector<std::string> &germanNames, int players,

@@ -6,6 +6,7 @@
 #include "QuizRound.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,15 @@ public:
     // Keeps an answer of player (1 or 2), judged now.
     void remember(int player, JudgedAnswer answer);
 
-    // The number of birds among germanNames (element 0 none) due today for the players, new ones not
-    // counted.
-    int dueCount(const std::vector<std::string> &germanNames, int players) const;
+    // What a round of the birds due would bring today: the birds among germanNames (element 0 none) due for
+    // the players, and the new birds it would ask after the day's limit and at most limit questions (0 for
+    // all); a player of the other's name counts once.
+    struct DueBirds
+    {
+        int due = 0;
+        int fresh = 0;
+    };
+    DueBirds dueBirds(const std::vector<std::string> &germanNames, int players, int limit) const;
     // The questions of a round of the birds due today, at most limit (0 for all) over both players: each
     // player's own birds, most overdue first, then birds never seen, a few a day.
     std::vector<PlannedQuestion> planDue(const std::vector<std::string> &germanNames, int players, int limit) const;

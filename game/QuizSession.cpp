@@ -138,7 +138,13 @@ SessionView QuizSession::view() const
     v.repeatAvailable = !missed.empty() && !roundRunning();
     v.dueShown = progress.on();
     v.dueAvailable = progress.on() && !roundRunning();
-    v.dueCaption = due ? "Fällige Vögel (" + std::to_string(*due) + ")" : "Fällige Vögel";
+    // The caption promises what the round brings: the birds due, and the new ones it would add today.
+    if (!due)
+        v.dueCaption = "Fällige Vögel";
+    else if (due->fresh == 0)
+        v.dueCaption = "Fällige Vögel (" + std::to_string(due->due) + ")";
+    else
+        v.dueCaption = "Fällige Vögel (" + std::to_string(due->due) + " + " + std::to_string(due->fresh) + " neue)";
     return v;
 }
 
@@ -229,8 +235,10 @@ void QuizSession::chooseInterval(int milliseconds)
 
 void QuizSession::chooseQuestionLimit(int count)
 {
-    if (settingsAvailable() && count >= 0)
-        chosen.chooseQuestionLimit(count);
+    if (!settingsAvailable() || count < 0)
+        return;
+    chosen.chooseQuestionLimit(count);
+    countDue(); // the round's new birds count within the questions it asks
 }
 
 // --- Boxes ---
@@ -497,7 +505,7 @@ void QuizSession::countDue()
         return;
     // Another window on the same store may have answered since: its answers count here too.
     progress.refresh();
-    due = progress.dueCount(level.germanNames(birds), chosen.playersMarked());
+    due = progress.dueBirds(level.germanNames(birds), chosen.playersMarked(), chosen.questionLimit);
 }
 
 void QuizSession::startDueRound()

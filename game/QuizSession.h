@@ -159,5 +159,5 @@ private:
     std::optional<MessageView> message;
 
     PlayersProgress progress;
-    std::optional<int> due; // birds due today for the players, once their memory is read
+    std::optional<PlayersProgress::DueBirds> due; // today's for the players, once their memory is read
 };

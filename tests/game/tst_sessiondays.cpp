@@ -100,7 +100,7 @@ private slots:
         std::vector<std::string> missed;
         {
             Day day1(progress, GardenBirds());
-            QCOMPARE(day1.session.view().dueCaption, std::string("Fällige Vögel (0)"));
+            QCOMPARE(day1.session.view().dueCaption, std::string("Fällige Vögel (0 + 4 neue)"));
             day1.session.startButton(0);
             for (int question = 0; question < 4; ++question) {
                 const bool right = question % 2 == 0;
@@ -216,7 +216,7 @@ private slots:
         progress.setDay(18, 8);
         Day day2(progress, GardenBirds());
         day2.session.choosePlayers(2);
-        QCOMPARE(day2.session.view().dueCaption, std::string("Fällige Vögel (1)"));
+        QCOMPARE(day2.session.view().dueCaption, std::string("Fällige Vögel (1 + 4 neue)"));
         day2.session.startDueRound();
         // Anna has one bird due; Ben has never played: his four birds are new to him.
         QCOMPARE(day2.session.view().quizHeading, std::string("QUIZ: Vogel 1 / 5"));
@@ -226,6 +226,36 @@ private slots:
             players.push_back(progress.kept.back().player);
         }
         QCOMPARE(players, (std::vector<std::string>{"Anna", "Ben", "Ben", "Ben", "Ben"}));
+    }
+
+    // The caption promises what the round brings: the birds due, and the new ones it would ask today, after
+    // the day's limit and the number of questions, over both players.
+    void captionCountsTheNewBirds()
+    {
+        std::vector<TestBird> birds;
+        for (int i = 0; i < 14; ++i) {
+            const std::string name = "Vogel" + std::to_string(i + 10);
+            birds.push_back({name, name, "Bird " + std::to_string(i), "", "2", ""});
+        }
+        FakeProgress progress;
+        progress.setDay(17, 10);
+        Day day(progress, birds);
+        QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (0 + 10 neue)"));
+        day.session.choosePlayers(2);
+        QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (0 + 20 neue)"));
+        day.session.chooseQuestionLimit(10);
+        QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (0 + 10 neue)"));
+        day.session.choosePlayers(1);
+        day.session.chooseQuestionLimit(0);
+        day.session.startDueRound();
+        day.answer(false);
+        for (int question = 1; question < 10; ++question)
+            day.answer(true);
+        // Today's ten new birds are met: none more until tomorrow, when the one missed is due as well.
+        QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (0)"));
+        progress.setDay(18, 8);
+        day.session.newQuiz();
+        QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (1 + 4 neue)"));
     }
 
     // Without a place to keep progress, nothing is offered that would need it.

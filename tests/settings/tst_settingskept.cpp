@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(next.p.items(), names);
         QCOMPARE(next.p.items().value(1), QString("Common Blackbird")); // English, not simplified
         // The names restored are the players whose memory is read: Anna's blackbird, missed, is due.
-        QTRY_COMPARE(next.p.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+        QTRY_COMPARE(next.p.action("mFileDue")->text(), QString("Fällige Vögel (1 + 3 neue)"));
     }
 
     void resetGivesTheDefaultsBack()

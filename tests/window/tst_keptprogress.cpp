@@ -70,7 +70,7 @@ private slots:
             TfTLProbe p(window);
             p.edit("edName1")->setText("Anna");
             emit p.edit("edName1")->editingFinished();
-            QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (0)"));
+            QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (0 + 4 neue)"));
             PlayOneQuestion(p);
             QVERIFY(boxes.seen().empty());
         }
@@ -95,7 +95,7 @@ private slots:
         TfTLProbe p(window);
         FirstExpose firstFrame([&] { return p.action("mFileDue")->text(); });
         window.show();
-        QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+        QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (1 + 3 neue)"));
         QCOMPARE(firstFrame.seen, QStringList{"Fällige Vögel"});
     }
 

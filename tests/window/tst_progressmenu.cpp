@@ -123,7 +123,7 @@ private slots:
         // Ben plays here now: the birds he missed on the laptop are due.
         session.p.edit("edName1")->setText("Ben");
         emit session.p.edit("edName1")->editingFinished();
-        QCOMPARE(session.p.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+        QCOMPARE(session.p.action("mFileDue")->text(), QString("Fällige Vögel (1 + 2 neue)"));
     }
 
     void aDamagedFileIsToldPlainly()
@@ -157,7 +157,7 @@ private slots:
         WindowSession session;
         session.p.edit("edName1")->setText("Anna");
         emit session.p.edit("edName1")->editingFinished();
-        QCOMPARE(session.p.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+        QCOMPARE(session.p.action("mFileDue")->text(), QString("Fällige Vögel (1 + 3 neue)"));
 
         ModalSteps steps({Enter("Anna")});
         ModalBoxes boxes(yes ? QMessageBox::Yes : QMessageBox::No);
@@ -169,7 +169,7 @@ private slots:
         const std::vector<std::string> left =
             yes ? std::vector<std::string>{"Ben"} : std::vector<std::string>{"Anna", "Ben"};
         QCOMPARE(ProgressStore(DefaultProgressFile()).players(), left);
-        QCOMPARE(session.p.action("mFileDue")->text(), QString(yes ? "Fällige Vögel (0)" : "Fällige Vögel (1)"));
+        QCOMPARE(session.p.action("mFileDue")->text(), QString(yes ? "Fällige Vögel (0 + 4 neue)" : "Fällige Vögel (1 + 3 neue)"));
     }
 
     void playersRenamedAndMerged()
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(store.answersOf("Anna").size(), std::size_t(2));
         // The name typed follows the corrections, and both birds are due for her.
         QCOMPARE(session.p.edit("edName1")->text(), QString("Anna"));
-        QCOMPARE(session.p.action("mFileDue")->text(), QString("Fällige Vögel (2)"));
+        QCOMPARE(session.p.action("mFileDue")->text(), QString("Fällige Vögel (2 + 2 neue)"));
         QCOMPARE(Offered(session.p.edit("edName2")), (QStringList{"Anna", "Ben"}));
     }
 };
