@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,17 @@ public:
     std::vector<JudgedAnswer> kept;
 };
 
+// Fourteen level-2 birds: more than a day's new ones.
+std::vector<TestBird> FourteenBirds()
+{
+    std::vector<TestBird> birds;
+    for (int i = 0; i < 14; ++i) {
+        const std::string name = "Vogel" + std::to_string(i + 10);
+        birds.push_back({name, name, "Bird " + std::to_string(i), "", "2", ""});
+    }
+    return birds;
+}
+
 struct Day
 {
     Day(FakeProgress &progress, const std::vector<TestBird> &birds)
@@ -70,6 +82,13 @@ struct Day
             session.messageClosed(*box);
         else
             session.startButton(session.view().chosenAnswer);
+    }
+    // A quiz of the level's four birds, each answered as right says for its number (0 to 3).
+    void playQuiz(const std::function<bool(int)> &right)
+    {
+        session.startButton(0);
+        for (int question = 0; question < 4; ++question)
+            answer(right(question));
     }
     std::string askedGerman() const { return session.levelBirds()[std::size_t(session.quiz().currentBird)].Name.value(); }
 
@@ -150,9 +169,7 @@ private slots:
         progress.setDay(1, 10);
         {
             Day day1(progress, GardenBirds());
-            day1.session.startButton(0);
-            for (int question = 0; question < 4; ++question)
-                day1.answer(true);
+            day1.playQuiz([](int) { return true; });
         }
         progress.setDay(4, 8);
         std::string missed;
@@ -182,14 +199,9 @@ private slots:
     // Birds never seen come after the due ones, at most ten new a day over every round of that day.
     void newBirdsAFewADay()
     {
-        std::vector<TestBird> birds;
-        for (int i = 0; i < 14; ++i) {
-            const std::string name = "Vogel" + std::to_string(i + 10);
-            birds.push_back({name, name, "Bird " + std::to_string(i), "", "2", ""});
-        }
         FakeProgress progress;
         progress.setDay(17, 10);
-        Day day(progress, birds);
+        Day day(progress, FourteenBirds());
         day.session.startDueRound();
         QCOMPARE(day.session.view().quizHeading, std::string("QUIZ: Vogel 1 / 10"));
         for (int question = 0; question < 10; ++question)
@@ -209,9 +221,7 @@ private slots:
         progress.setDay(17, 19);
         {
             Day day1(progress, GardenBirds());
-            day1.session.startButton(0);
-            for (int question = 0; question < 4; ++question)
-                day1.answer(question != 0); // Anna misses one bird
+            day1.playQuiz([](int question) { return question != 0; }); // Anna misses one bird
         }
         progress.setDay(18, 8);
         Day day2(progress, GardenBirds());
@@ -232,14 +242,9 @@ private slots:
     // the day's limit and the number of questions, over both players.
     void captionCountsTheNewBirds()
     {
-        std::vector<TestBird> birds;
-        for (int i = 0; i < 14; ++i) {
-            const std::string name = "Vogel" + std::to_string(i + 10);
-            birds.push_back({name, name, "Bird " + std::to_string(i), "", "2", ""});
-        }
         FakeProgress progress;
         progress.setDay(17, 10);
-        Day day(progress, birds);
+        Day day(progress, FourteenBirds());
         QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (0 + 10 neue)"));
         day.session.choosePlayers(2);
         QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (0 + 20 neue)"));
