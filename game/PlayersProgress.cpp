@@ -85,14 +85,21 @@ PlayersProgress::DueBirds PlayersProgress::dueBirds(const std::vector<std::strin
     DueBirds birds;
     if (!port)
         return birds;
-    birds.due = fsrs::dueCount(candidates(germanNames, 1), today());
-    if (players == 2 && name2 != name1)
-        birds.due += fsrs::dueCount(candidates(germanNames, 2), today());
-    std::set<std::pair<std::string, int>> fresh;
-    for (const PlannedQuestion &question : planDue(germanNames, players, limit))
-        if (!memoryOf(question.player).of(germanNames[std::size_t(question.bird)]))
-            fresh.insert({nameOf(question.player), question.bird});
-    birds.fresh = int(fresh.size());
+    // Counted at every answer, so the round is only sized, not planned: each player's list as kinds, 0 for a
+    // bird due and 1 for a new one, in the order planDue puts them, taken in turns as it does.
+    const bool twoLearners = players == 2 && name2 != name1;
+    std::vector<int> kinds[2];
+    for (int player = 1; player <= (players == 2 ? 2 : 1); ++player) {
+        const fsrs::RoundSize size = fsrs::roundSize(candidates(germanNames, player), today(), limits(player, limit));
+        if (player == 1 || twoLearners)
+            birds.due += size.due;
+        std::vector<int> &own = kinds[player - 1];
+        own.assign(std::size_t(size.dueAsked), 0);
+        own.insert(own.end(), std::size_t(size.freshAsked), 1);
+    }
+    // One learner at the screen twice is asked the same new birds twice: they count once.
+    for (const fsrs::Turn &turn : fsrs::interleave(kinds[0], kinds[1], limit))
+        birds.fresh += turn.bird == 1 && (turn.player == 1 || twoLearners);
     return birds;
 }
 

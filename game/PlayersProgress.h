@@ -6,7 +6,6 @@
 #include "QuizRound.h"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 

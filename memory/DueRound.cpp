@@ -63,9 +63,24 @@ std::vector<int> dueRound(const std::vector<Candidate> &candidates, CalendarDay 
 
 int dueCount(const std::vector<Candidate> &candidates, CalendarDay today)
 {
-    return int(std::count_if(candidates.begin(), candidates.end(), [today](const Candidate &candidate) {
-        return candidate.memory && isDue(AsOf(*candidate.memory, today), today);
-    }));
+    return roundSize(candidates, today, {}).due;
+}
+
+RoundSize roundSize(const std::vector<Candidate> &candidates, CalendarDay today, const RoundLimits &limits)
+{
+    RoundSize size;
+    const int newAllowed = NewAllowed(limits);
+    int fresh = 0;
+    for (const Candidate &candidate : candidates) {
+        if (!candidate.memory)
+            fresh += fresh < newAllowed;
+        else if (isDue(AsOf(*candidate.memory, today), today))
+            ++size.due;
+    }
+    const std::size_t asked = Limit(limits.most, std::size_t(size.due) + std::size_t(fresh));
+    size.dueAsked = int(std::min(asked, std::size_t(size.due)));
+    size.freshAsked = int(asked) - size.dueAsked;
+    return size;
 }
 
 std::optional<CalendarDay> nextDueDay(const std::vector<Candidate> &candidates, CalendarDay today,

@@ -39,6 +39,16 @@ std::vector<int> dueRound(const std::vector<Candidate> &candidates, CalendarDay 
 // The number of birds due today, new ones not counted (the menu's "Fällige Vögel (7)").
 int dueCount(const std::vector<Candidate> &candidates, CalendarDay today);
 
+// How many birds of each kind a player's round holds, as dueRound gives them, counted without putting them in
+// order: fast enough to count at every answer.
+struct RoundSize
+{
+    int due = 0;        // every bird due today, as dueCount
+    int dueAsked = 0;   // the due birds the round asks, within limits.most
+    int freshAsked = 0; // the new birds it asks after them, within the day's limit and limits.most
+};
+RoundSize roundSize(const std::vector<Candidate> &candidates, CalendarDay today, const RoundLimits &limits);
+
 // The first day from today on which the player's round is not empty: the earliest next due day of a bird
 // seen, or tomorrow when only today's limit of new birds holds new ones back; none when nothing will ever
 // be asked (no birds seen, and no new ones allowed or left).

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <random>
@@ -95,6 +96,11 @@ private slots:
         for (const Candidate &bird : UnseenBirds(15))
             candidates.push_back(bird);
         QCOMPARE(dueRound(candidates, Today, {introducedToday, newPerDay, most}), expected);
+        // Sized without being planned, the round is the same: its due birds, then its new ones (from 100).
+        const RoundSize size = roundSize(candidates, Today, {introducedToday, newPerDay, most});
+        QCOMPARE(size.due, 3);
+        QCOMPARE(size.dueAsked, int(std::count_if(expected.begin(), expected.end(), [](int bird) { return bird < 100; })));
+        QCOMPARE(size.freshAsked, int(expected.size()) - size.dueAsked);
     }
 
     // When the round is empty, the day it will not be; today when it is not.
