@@ -1,7 +1,10 @@
 // "Fortschritt …" opened on a store of 100,000 answers, 10,000 of them the player's, at 11,000 birds: from
-// the menu item to the window painted, its data read, summed up and listed.
+// the menu item to the window painted, its data read, summed up and listed. And on the same store, the birds
+// due counted for the menu as every count does it: first asking whether another window changed the store.
 #include "GeneratedBirds.h"
 #include "ProgressStore.h"
+#include "QuizSession.h"
+#include "StoredProgress.h"
 #include "TfTLProbe.h"
 
 #include <QApplication>
@@ -74,6 +77,27 @@ void OpenProgressWindow(benchmark::State &state)
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 
+// Pictures the counting never shows.
+class NoPictures : public PicturePort
+{
+public:
+    void load(const std::string &) override {}
+    Outcome tryLoad(const std::string &) override { return Outcome::Loaded; }
+};
+
+QuizSession *counting = nullptr;
+
+// The store unchanged since the memory was read: the check finds nothing, and the count is of the memory
+// in hand, the new birds of the round included.
+void CountDueWithChangeCheck(benchmark::State &state)
+{
+    for (auto _ : state) {
+        counting->checkProgress();
+        benchmark::DoNotOptimize(counting->view().dueCaption);
+    }
+    state.SetLabel(counting->view().dueCaption);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -96,6 +120,18 @@ int main(int argc, char *argv[])
     p.edit("edName1")->setText(QString::fromStdString(Measured));
     emit p.edit("edName1")->editingFinished();
 
+    // A session of its own on the store, as a second window has: its own connection, its own memory.
+    NoPictures pictures;
+    StoredProgress kept(store.toStdString());
+    QuizSession session(pictures, ",", folder.path().toStdString(), &kept);
+    session.create(1);
+    session.namePlayers(Measured, "Spieler 2");
+    counting = &session;
+
+    benchmark::RegisterBenchmark("CountDueWithChangeCheck", CountDueWithChangeCheck)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OpenProgressWindow", OpenProgressWindow)
         ->UseManualTime()
         ->Iterations(10)

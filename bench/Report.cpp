@@ -337,6 +337,9 @@ int main(int argc, char *argv[])
     }
     budgetRow("Counting one player's birds due (\"Fällige Vögel\") among 11,000, memories given",
               figure(memory, "CountDueBirds"), 5);
+    budgetRow("Counting \"Fällige Vögel\" with the check for another window's change, store of 100,000 answers "
+              "unchanged, 11,000 birds",
+              figure(progressWindow, "CountDueWithChangeCheck"), 5);
     rows.push_back({"  (for reference) planning one player's round of the birds due among 11,000",
                     Ms(figure(memory, "PlanDueRound").wall), Ms(figure(memory, "PlanDueRound").cpu), "", true,
                     true});
