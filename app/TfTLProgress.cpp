@@ -36,15 +36,26 @@ void TfTL::mFileProgressClick()
 
 void TfTL::mFileProgressExportClick()
 {
-    const QString title = QStringLiteral("Fortschritt exportieren");
+    exportCsv(QStringLiteral("Fortschritt exportieren"), QStringLiteral("tirilo-fortschritt.csv"),
+               QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“."), ProgressCsv);
+}
+
+void TfTL::mFileSummaryExportClick()
+{
+    exportCsv(QStringLiteral("Übersicht exportieren"), QStringLiteral("tirilo-uebersicht.csv"),
+               QStringLiteral("Die Übersicht aller Spieler steht jetzt in „%1“."), SummaryCsv);
+}
+
+void TfTL::exportCsv(const QString &title, const QString &suggestedName, const QString &written,
+                     std::string (*table)(ProgressStore &, const TTLRecords &))
+{
     RunProgressTask(this, progress, title, [&](ProgressStore &store) {
-        const QString file = ChooseFile(this, {true, title, QDir::home().filePath("tirilo-fortschritt.csv"),
-                                               QStringLiteral("Tabellen (*.csv)")});
+        const QString file =
+            ChooseFile(this, {true, title, QDir::home().filePath(suggestedName), QStringLiteral("Tabellen (*.csv)")});
         if (file.isEmpty())
             return;
-        ExportProgressCsv(store, QDir::toNativeSeparators(file).toStdString());
-        ShowInformation(this, title,
-                        QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“.").arg(file),
+        WriteCsvFile(table(store, session.catalogues().german), QDir::toNativeSeparators(file).toStdString());
+        ShowInformation(this, title, written.arg(file),
                         QStringLiteral("LibreOffice Calc und Excel öffnen die Datei als Tabelle."));
     });
 }
