@@ -101,9 +101,16 @@ void TfTL::mFileProgressDeleteClick()
         if (!player ||
             !ConfirmWithYes(this, title, QStringLiteral("Wirklich alle Antworten von „%1“ löschen?").arg(*player)))
             return;
-        store.deletePlayer(player->toStdString());
+        const std::int64_t deleted = store.deletePlayer(player->toStdString());
         run([this] { session.reloadProgress(); });
         refreshPlayerNames();
+        ShowInformation(this, title,
+                        deleted == 0   ? QStringLiteral("Von „%1“ war keine Antwort gespeichert.").arg(*player)
+                        : deleted == 1 ? QStringLiteral("Die eine Antwort von „%1“ ist gelöscht.").arg(*player)
+                                       : QStringLiteral("Die %2 Antworten von „%1“ sind gelöscht.")
+                                             .arg(*player)
+                                             .arg(deleted),
+                        {});
     });
 }
 
