@@ -50,7 +50,7 @@ QSize DayChart::minimumSizeHint() const
 QRect DayChart::plotArea() const
 {
     const int line = fontMetrics().height();
-    return rect().adjusted(0, line, 0, -line - line / 4);
+    return rect().adjusted(0, line, 0, -line - line / 2);
 }
 
 double DayChart::slotWidth() const
@@ -109,12 +109,12 @@ void DayChart::paintEvent(QPaintEvent *)
         const Tick &tick = marks[std::size_t(k)];
         const int x = tick.x;
         painter.setPen(palette().color(tick.date.isEmpty() ? QPalette::Mid : QPalette::WindowText));
-        painter.drawLine(x, plot.bottom(), x, plot.bottom() + (tick.date.isEmpty() ? line / 8 : line / 4));
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + (tick.date.isEmpty() ? line / 4 : line / 2));
         if (!tick.date.isEmpty()) {
             painter.setPen(palette().color(QPalette::WindowText));
             const int textWidth = metrics.horizontalAdvance(tick.date);
             const int textLeft = std::max(0, std::min(x - textWidth / 2, width() - textWidth));
-            painter.drawText(QRect(textLeft, plot.bottom() + line / 4, textWidth, line), Qt::AlignCenter,
+            painter.drawText(QRect(textLeft, plot.bottom() + line / 2, textWidth, line), Qt::AlignCenter,
                              tick.date);
         }
     }
