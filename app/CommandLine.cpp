@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "BirdFiles.h"
 #include "CsvExport.h"
 #include "ProgressError.h"
 #include "ProgressStore.h"
@@ -34,7 +35,12 @@ Optionen:
   --export-progress DATEI
                  den Fortschritt aller Spieler als Tabelle (CSV, für LibreOffice Calc
                  oder Excel) in DATEI schreiben und beenden, ohne Fenster; mit
-                 --progress aus der dort genannten Datei
+                 --progress aus der dort genannten Datei; die Vögel heißen wie in
+                 der Vogelliste aus ORDNER
+  --export-summary DATEI
+                 eine Übersicht, eine Zeile je Spieler (Antworten, Anteil richtig,
+                 je Level die Vögel sicher, am Lernen und neu, erster und letzter
+                 Tag), als Tabelle in DATEI schreiben und beenden, ohne Fenster
   -h, --help     diese Hilfe zeigen und beenden
   -V, --version  die Version zeigen und beenden
 
@@ -86,22 +92,41 @@ std::optional<std::string> ZoomProblem(const std::string &text, std::optional<do
            "“ ist kein erlaubter Zoomfaktor: erlaubt ist eine Zahl von 1 bis 4, z. B. 1,5 oder 2.";
 }
 
-// Writes the progress of the store as CSV for "--export-progress"; a store that is missing is not made.
-int ExportProgress(const StartRequest &request, std::ostream &out, std::ostream &err)
+// The German bird list of the folder played, for the names and levels of the tables; empty, with a note on
+// err, when it cannot be read: the birds then keep the names they are stored under.
+TTLRecords BirdListFor(const StartRequest &request, std::ostream &err)
 {
     try {
-        if (!std::filesystem::exists(request.progressFile)) {
-            err << "tirilo: Es gibt noch keinen gespeicherten Fortschritt: „" << request.progressFile
-                << "“ fehlt.\n";
-            return ExitExportFailed;
-        }
-        ProgressStore store(request.progressFile);
-        ExportProgressCsv(store, request.exportFile);
-    } catch (const ProgressError &error) {
-        err << "tirilo: " << error.what() << '\n';
+        return ReadBirdFile(std::filesystem::path(request.folder) / GermanDataFile);
+    } catch (const FileError &error) {
+        err << "tirilo: Hinweis: Die Vogelliste „" << error.file.string() << "“ ließ sich nicht lesen ("
+            << error.what() << "); die Vögel stehen in der Tabelle, wie sie gespeichert sind.\n";
+        return {};
+    }
+}
+
+// Writes the tables "--export-progress" and "--export-summary" ask for; a store that is missing is not made.
+int ExportProgress(const StartRequest &request, std::ostream &out, std::ostream &err)
+{
+    if (!std::filesystem::exists(request.progressFile)) {
+        err << "tirilo: Es gibt noch keinen gespeicherten Fortschritt: „" << request.progressFile << "“ fehlt.\n";
         return ExitExportFailed;
     }
-    out << "Der Fortschritt aller Spieler steht in „" << request.exportFile << "“.\n";
+    const TTLRecords birds = BirdListFor(request, err);
+    try {
+        ProgressStore store(request.progressFile);
+        if (!request.exportFile.empty()) {
+            WriteCsvFile(ProgressCsv(store, birds), request.exportFile);
+            out << "Der Fortschritt aller Spieler steht in „" << request.exportFile << "“.\n";
+        }
+        if (!request.summaryFile.empty()) {
+            WriteCsvFile(SummaryCsv(store, birds), request.summaryFile);
+            out << "Die Übersicht aller Spieler steht in „" << request.summaryFile << "“.\n";
+        }
+    } catch (const ProgressError &error) {
+        err << "tirilo: Der Fortschritt lässt sich nicht exportieren. " << error.what() << '\n';
+        return ExitExportFailed;
+    }
     return 0;
 }
 
@@ -120,7 +145,7 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
         // argument, or for a last "--option" without its value (wrong usage).
         std::optional<std::string> value;
         std::string option;
-        for (const char *name : {"--zoom", "--progress", "--export-progress"}) {
+        for (const char *name : {"--zoom", "--progress", "--export-progress", "--export-summary"}) {
             if (optionsEnded || !(arg == name || arg.starts_with(std::string(name) + "=")))
                 continue;
             option = name;
@@ -142,9 +167,10 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
             if (value->empty())
                 return wrong("Der Name der Datei nach " + option + " ist leer.");
             // Made absolute now: playing enters the data folder before the file is opened.
-            (option == "--progress" ? request.progressFile : request.exportFile) =
-                std::filesystem::absolute(*value).string();
-            if (option == "--export-progress")
+            (option == "--progress"          ? request.progressFile
+             : option == "--export-progress" ? request.exportFile
+                                             : request.summaryFile) = std::filesystem::absolute(*value).string();
+            if (option != "--progress")
                 request.action = StartRequest::Action::ExportProgress;
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;

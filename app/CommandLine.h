@@ -20,6 +20,8 @@ struct StartRequest
     std::string progressFile;
     // The CSV file "--export-progress" writes the players' progress to, without a window.
     std::string exportFile;
+    // The CSV file "--export-summary" writes one row per player to, without a window.
+    std::string summaryFile;
 };
 
 // The zoom factors "--zoom" accepts: up to four times the designed window, which at 723 pixels fills a wide
@@ -33,12 +35,12 @@ inline constexpr int ExitWrongUsage = 2;
 inline constexpr int ExitExportFailed = 1;
 
 // Reads the arguments (without the program name): at most one FOLDER, "--help"/"-h", "--version"/"-V",
-// "--zoom FACTOR" (with a decimal point or comma), "--progress FILE", "--export-progress FILE" (each also as
-// "--option=VALUE"), and "--" before a folder whose name starts with "-".
+// "--zoom FACTOR" (with a decimal point or comma), "--progress FILE", "--export-progress FILE",
+// "--export-summary FILE" (each also as "--option=VALUE"), and "--" before a folder whose name starts with "-".
 StartRequest ParseCommandLine(const std::vector<std::string> &args);
 
 // Does what the command line asks before the window: prints the help or the version to out, writes the
-// progress of request.progressFile as CSV, or prints a wrong usage, a failed export or a folder that cannot
+// progress of request.progressFile as CSV (birds spelt as the folder's bird list spells them), or prints a wrong usage, a failed export or a folder that cannot
 // be entered to err, and returns the exit status; or makes the progress file absolute, enters the folder (the
 // data files and pictures are resolved against the working directory) and returns nothing: go on and play.
 std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);

@@ -16,6 +16,12 @@ QString ShortDate(CalendarDay day)
     return DateOf(day).toString(QStringLiteral("dd.MM."));
 }
 
+// The width of the bar of day k, its slot less a gap to the next day.
+int BarWidth(double slot, int k)
+{
+    return std::max(1, int(slot * (k + 1)) - int(slot * k) - std::max(1, int(slot / 5)));
+}
+
 } // namespace
 
 DayChart::DayChart(QWidget *parent) : QWidget(parent)
@@ -41,14 +47,41 @@ QSize DayChart::minimumSizeHint() const
     return {line * 16, line * 7};
 }
 
+QRect DayChart::plotArea() const
+{
+    const int line = fontMetrics().height();
+    return rect().adjusted(0, line, 0, -line - line / 2);
+}
+
+double DayChart::slotWidth() const
+{
+    return counts.empty() ? 0.0 : double(plotArea().width()) / double(counts.size());
+}
+
+std::vector<DayChart::Tick> DayChart::ticks() const
+{
+    std::vector<Tick> marks;
+    const QRect plot = plotArea();
+    const double slot = slotWidth();
+    const int n = int(counts.size());
+    for (int k = 0; k < n; ++k) {
+        // Counted from today back, so that today is always named and the weekday of every date is today's.
+        const int back = n - 1 - k;
+        const QString date = back == 0       ? QStringLiteral("heute")
+                             : back % 7 == 0 ? ShortDate(counts[std::size_t(k)].day)
+                                             : QString();
+        marks.push_back({plot.left() + int(slot * k) + BarWidth(slot, k) / 2, date});
+    }
+    return marks;
+}
+
 void DayChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.height();
-    // A line for the counts above the bars and one for the dates below.
-    const QRect plot = rect().adjusted(0, line, 0, -line - line / 4);
+    const QRect plot = plotArea();
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     if (counts.empty())
@@ -56,12 +89,13 @@ void DayChart::paintEvent(QPaintEvent *)
     int most = 1;
     for (const DayCount &day : counts)
         most = std::max(most, day.right);
-    const double slot = double(plot.width()) / double(counts.size());
+    const double slot = slotWidth();
     const int n = int(counts.size());
+    const std::vector<Tick> marks = ticks();
     for (int k = 0; k < n; ++k) {
         const DayCount &day = counts[std::size_t(k)];
         const int left = plot.left() + int(slot * k);
-        const int barWidth = std::max(1, int(slot * (k + 1)) - int(slot * k) - std::max(1, int(slot / 5)));
+        const int barWidth = BarWidth(slot, k);
         const int height = int(double(plot.height() - 1) * day.right / most);
         const QRect bar(left, plot.bottom() - height, barWidth, height);
         painter.fillRect(bar, RightAnswers);
@@ -71,12 +105,17 @@ void DayChart::paintEvent(QPaintEvent *)
         if (day.right > 0 && metrics.horizontalAdvance(count) <= int(slot))
             painter.drawText(QRect(left - line, bar.top() - line, barWidth + 2 * line, line), Qt::AlignCenter,
                              count);
-        // Every seventh day from today back, so that today is always named.
-        if ((n - 1 - k) % 7 == 0) {
-            const QString date = k == n - 1 ? QStringLiteral("heute") : ShortDate(day.day);
-            const int textWidth = metrics.horizontalAdvance(date);
-            const int x = std::max(0, std::min(left + barWidth / 2 - textWidth / 2, width() - textWidth));
-            painter.drawText(QRect(x, plot.bottom() + line / 4, textWidth, line), Qt::AlignCenter, date);
+        // A tick under each bar, longer under a dated day, so that days can be counted from a date.
+        const Tick &tick = marks[std::size_t(k)];
+        const int x = tick.x;
+        painter.setPen(palette().color(tick.date.isEmpty() ? QPalette::Mid : QPalette::WindowText));
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + (tick.date.isEmpty() ? line / 4 : line / 2));
+        if (!tick.date.isEmpty()) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            const int textWidth = metrics.horizontalAdvance(tick.date);
+            const int textLeft = std::max(0, std::min(x - textWidth / 2, width() - textWidth));
+            painter.drawText(QRect(textLeft, plot.bottom() + line / 2, textWidth, line), Qt::AlignCenter,
+                             tick.date);
         }
     }
 }

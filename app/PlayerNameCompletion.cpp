@@ -1,5 +1,6 @@
 #include "PlayerNameCompletion.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
@@ -28,7 +29,12 @@ void PlayerNameCompletion::refresh()
 
 bool PlayerNameCompletion::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn) {
         refresh();
+        // The list pops up as a window of its own, which the window's zoom does not reach: it takes the
+        // box's font, so that on a projector the names offered are as large as the name typed.
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->completer())
+            box->completer()->popup()->setFont(box->font());
+    }
     return QObject::eventFilter(watched, event);
 }

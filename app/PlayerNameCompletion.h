@@ -9,7 +9,8 @@ class QLineEdit;
 class QStringListModel;
 
 // Completes the names typed into the players' boxes from the names stored, so that a class finds its
-// names again. The names are read anew whenever a box gets the focus, and on refresh().
+// names again. The names are read anew whenever a box gets the focus, and on refresh(); the names offered are
+// shown in the box's font.
 class PlayerNameCompletion : public QObject
 {
 public:

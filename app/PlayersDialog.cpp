@@ -1,5 +1,7 @@
 #include "PlayersDialog.h"
 
+#include "CalendarDay.h"
+#include "GermanDate.h"
 #include "InformationBox.h"
 #include "PlayerChoice.h"
 #include "ProgressError.h"
@@ -7,19 +9,24 @@
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 PlayersDialog::PlayersDialog(QWidget *parent, ProgressStore &store,
                              std::function<void(const QString &, const QString &)> changed)
-    : QDialog(parent), store(store), changed(std::move(changed)), players(new QListWidget(this)),
+    : QDialog(parent), store(store), changed(std::move(changed)), players(new QTreeWidget(this)),
       renameButton(new QPushButton(QStringLiteral("Umbenennen …"), this)),
       mergeButton(new QPushButton(QStringLiteral("Zusammenführen …"), this))
 {
     setObjectName("PlayersDialog");
     setWindowTitle(QStringLiteral("Spieler verwalten"));
     players->setObjectName("lsPlayers");
+    players->setRootIsDecorated(false);
+    players->setHeaderLabels({QStringLiteral("Spieler"), QStringLiteral("Antworten"),
+                              QStringLiteral("zuletzt gespielt")});
+    players->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     renameButton->setObjectName("btRename");
     mergeButton->setObjectName("btMerge");
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -29,9 +36,9 @@ PlayersDialog::PlayersDialog(QWidget *parent, ProgressStore &store,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(renameButton, &QPushButton::clicked, this, &PlayersDialog::rename);
     connect(mergeButton, &QPushButton::clicked, this, &PlayersDialog::merge);
-    connect(players, &QListWidget::currentRowChanged, this, [this](int row) {
-        renameButton->setEnabled(row >= 0);
-        mergeButton->setEnabled(row >= 0 && players->count() > 1);
+    connect(players, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        renameButton->setEnabled(item);
+        mergeButton->setEnabled(item && players->topLevelItemCount() > 1);
     });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(players);
@@ -42,16 +49,26 @@ PlayersDialog::PlayersDialog(QWidget *parent, ProgressStore &store,
 void PlayersDialog::fill()
 {
     players->clear();
-    for (const std::string &name : store.players())
-        players->addItem(QString::fromStdString(name));
-    players->setCurrentRow(players->count() > 0 ? 0 : -1);
-    renameButton->setEnabled(players->count() > 0);
-    mergeButton->setEnabled(players->count() > 1);
+    for (const StoredPlayer &player : store.playersPlayed()) {
+        auto *item = new QTreeWidgetItem(
+            players, {QString::fromStdString(player.name), QString::number(player.answers),
+                      player.answers > 0 ? GermanDate(localDay(player.lastUtcMillis)) : QString()});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const int count = players->topLevelItemCount();
+    players->setCurrentItem(players->topLevelItem(0));
+    renameButton->setEnabled(count > 0);
+    mergeButton->setEnabled(count > 1);
+}
+
+QString PlayersDialog::chosen() const
+{
+    return players->currentItem() ? players->currentItem()->text(0) : QString();
 }
 
 void PlayersDialog::rename()
 {
-    const QString from = players->currentItem()->text();
+    const QString from = chosen();
     bool entered = false;
     const QString to = QInputDialog::getText(this, QStringLiteral("Umbenennen"),
                                              QStringLiteral("Neuer Name für „%1“:").arg(from), QLineEdit::Normal,
@@ -64,11 +81,11 @@ void PlayersDialog::rename()
 
 void PlayersDialog::merge()
 {
-    const QString from = players->currentItem()->text();
+    const QString from = chosen();
     QStringList others;
-    for (int row = 0; row < players->count(); ++row)
-        if (players->item(row)->text() != from)
-            others << players->item(row)->text();
+    for (int row = 0; row < players->topLevelItemCount(); ++row)
+        if (players->topLevelItem(row)->text(0) != from)
+            others << players->topLevelItem(row)->text(0);
     const std::optional<QString> into = ChoosePlayer(
         this, QStringLiteral("Zusammenführen"), QStringLiteral("Die Antworten von „%1“ gehören zu:").arg(from),
         others);

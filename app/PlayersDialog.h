@@ -5,10 +5,11 @@
 #include <functional>
 
 class ProgressStore;
-class QListWidget;
+class QTreeWidget;
 class QPushButton;
 
-// "Spieler verwalten": the stored players, one of them renamed (a typo) or merged into another (one child
+// "Spieler verwalten": the stored players with their number of answers and the last day they played, so
+// that a name typed by mistake stands out; one of them renamed (a typo) or merged into another (one child
 // typed two ways). Each change is written to the store at once and reported through changed(from, to).
 class PlayersDialog : public QDialog
 {
@@ -20,12 +21,14 @@ private:
     void fill();
     void rename();
     void merge();
+    // The name of the player chosen in the list.
+    QString chosen() const;
     // Runs a change of the store; a refused one is told in a box.
     void change(const QString &from, const QString &to, const std::function<void()> &write);
 
     ProgressStore &store;
     std::function<void(const QString &, const QString &)> changed;
-    QListWidget *players;
+    QTreeWidget *players;
     QPushButton *renameButton;
     QPushButton *mergeButton;
 };

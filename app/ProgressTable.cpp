@@ -71,6 +71,9 @@ QVariant ProgressTable::text(const Row &row, int column) const
     case LastSeen:
         return row.asked == 0 ? QString() : GermanDate(localDay(row.lastSeenUtc));
     case NextDue:
+        // A bird never asked is neither due nor not: it is new, and a round of the birds due brings it.
+        if (row.asked == 0)
+            return QStringLiteral("neu");
         if (!row.nextDue)
             return QString();
         return *row.nextDue <= today ? QStringLiteral("heute") : GermanDate(*row.nextDue);

@@ -37,7 +37,7 @@ public:
     // Pictures are read from folder, shown thumbnailSize pixels large.
     ProgressTable(QObject *parent, std::string folder, int thumbnailSize);
 
-    // Lists rows, with "heute" for a bird due by today.
+    // Lists rows, with "heute" for a bird due by today and "neu" for one never asked.
     void setRows(std::vector<Row> shown, CalendarDay today);
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -13,10 +13,11 @@ bool RunProgressTask(QWidget *parent, StoredProgress &progress, const QString &t
 {
     ProgressStore *store = progress.store();
     if (!store) {
-        const std::optional<std::string> why = progress.takeComplaint();
+        // What the user asked for cannot be done, and why: the start-up told of the lost saving already.
+        progress.takeComplaint();
         ShowInformation(parent, title,
-                        QStringLiteral("In dieser Sitzung wird kein Lernfortschritt gespeichert."),
-                        why ? QString::fromStdString(*why) : QString());
+                        QStringLiteral("„%1“ geht nicht: Tirilo kann die Fortschrittsdatei nicht benutzen.").arg(title),
+                        QString::fromStdString(progress.failure()));
         return false;
     }
     try {

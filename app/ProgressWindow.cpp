@@ -3,6 +3,7 @@
 #include "BirdSource.h"
 #include "DayChart.h"
 #include "PlayerOverview.h"
+#include "ProgressLocation.h"
 #include "ProgressError.h"
 #include "ProgressStore.h"
 #include "ProgressTable.h"
@@ -10,6 +11,7 @@
 #include "StageBars.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,12 +25,19 @@
 
 namespace {
 
-// Large enough to tell a bird by, small enough for a dozen rows on a screen; grows with the zoom.
-constexpr int ThumbnailSize = 48;
+// Large enough to tell a bird by, small enough for eight rows and the figures on a laptop's screen; grows
+// with the zoom.
+constexpr int ThumbnailSize = 40;
 
 QString LevelCaption(char code)
 {
     return QStringLiteral("Level ") + QChar(code);
+}
+
+// The level as the menu "Schwierigkeitsgrad" names it.
+QString LevelChoice(char code)
+{
+    return code == 'X' ? QStringLiteral("Exotik-Vögel") : LevelCaption(code);
 }
 
 QLabel *Heading(const QString &text, QWidget *parent)
@@ -66,8 +75,26 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     player->setMinimumContentsLength(16);
     player->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chooser->addWidget(player);
+    chooser->addSpacing(line);
+    chooser->addWidget(new QLabel(QStringLiteral("Vögel von:"), this));
+    level = new QComboBox(this);
+    level->setObjectName("progressLevel");
+    for (char code : LevelCodes)
+        level->addItem(LevelChoice(code), QChar(code));
+    chooser->addWidget(level);
+    // The number of the level's birds, in the chooser's line: a line of its own above the table would take a
+    // row's room.
+    tableHeading = new QLabel(this);
+    tableHeading->setObjectName("progressBirdCount");
+    chooser->addWidget(tableHeading);
     chooser->addStretch();
     layout->addLayout(chooser);
+    storeFile = new QLabel(this);
+    storeFile->setObjectName("progressFile");
+    storeFile->setWordWrap(true);
+    storeFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    storeFile->hide();
+    layout->addWidget(storeFile);
     message = new QLabel(this);
     message->setObjectName("progressMessage");
     message->setWordWrap(true);
@@ -79,23 +106,25 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     // gives the room to what is being looked at.
     content = new QSplitter(Qt::Vertical, this);
     content->setObjectName("progressParts");
+    // The two figures side by side: stacked, they took the room of the table's first rows.
     auto *figures = new QWidget(content);
-    auto *parts = new QVBoxLayout(figures);
+    auto *parts = new QGridLayout(figures);
     parts->setContentsMargins(0, 0, 0, 0);
-    parts->addWidget(Heading(QStringLiteral("Vögel je Level"), figures));
+    parts->setHorizontalSpacing(line * 2);
+    parts->addWidget(Heading(QStringLiteral("Vögel je Level"), figures), 0, 0);
     stages = new StageBars(figures);
     stages->setObjectName("progressStages");
-    parts->addWidget(stages);
-    parts->addWidget(Heading(QStringLiteral("Richtige Antworten pro Tag, letzte 4 Wochen"), figures));
+    parts->addWidget(stages, 1, 0, Qt::AlignTop);
+    parts->addWidget(Heading(QStringLiteral("Richtige Antworten pro Tag, letzte 4 Wochen"), figures), 0, 1);
     chart = new DayChart(figures);
     chart->setObjectName("progressChart");
-    parts->addWidget(chart);
-    parts->addStretch();
+    parts->addWidget(chart, 1, 1, Qt::AlignTop);
+    parts->setColumnStretch(0, 2);
+    parts->setColumnStretch(1, 3);
+    parts->setRowStretch(2, 1);
     auto *birds = new QWidget(content);
     auto *tablePart = new QVBoxLayout(birds);
     tablePart->setContentsMargins(0, 0, 0, 0);
-    tableHeading = Heading(QString(), birds);
-    tablePart->addWidget(tableHeading);
 
     table = new ProgressTable(this, session.folder(), thumbnail);
     sorted = new QSortFilterProxyModel(this);
@@ -136,6 +165,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     layout->addWidget(content, 1);
 
     connect(player, &QComboBox::currentTextChanged, this, &ProgressWindow::showPlayer);
+    connect(level, &QComboBox::currentIndexChanged, this, &ProgressWindow::showLevel);
     QSize size(line * 56, line * 46);
     if (const QScreen *screen = parent ? parent->screen() : nullptr)
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
@@ -147,6 +177,15 @@ void ProgressWindow::open(ProgressStore *opened, const QString &storePath, const
 {
     store = opened;
     today = day;
+    // The settings may have changed how birds are named since the window was last open.
+    otherLevelCode = '\0';
+    {
+        const QSignalBlocker quiet(level);
+        level->setCurrentIndex(std::max(0, level->findData(QChar(session.settings().levelMarked()))));
+    }
+    // Where another file than the usual one is used, the user should see which.
+    storeFile->setText(QStringLiteral("Fortschrittsdatei: %1").arg(storePath));
+    storeFile->setVisible(storePath.toStdString() != DefaultProgressFile());
     levelBirds.clear();
     for (char code : LevelCodes)
         levelBirds.push_back(GermanNamesOfLevel(session.catalogues().german, code));
@@ -183,16 +222,38 @@ void ProgressWindow::showPlayer(const QString &name)
 {
     if (!store)
         return;
-    std::vector<AnswerRecord> answers;
     try {
         answers = store->answersOf(name.toStdString());
     } catch (const ProgressError &error) {
+        answers.clear();
         say(QString::fromStdString(error.what()));
         return;
     }
     message->hide();
     content->show();
-    const std::vector<std::string> &german = session.levelGermanNames();
+    showLevel();
+}
+
+void ProgressWindow::showLevel()
+{
+    if (!store || !message->isHidden())
+        return;
+    const char code = level->currentData().toChar().toLatin1();
+    const bool played = code == session.settings().levelMarked();
+    if (!played && otherLevelCode != code) {
+        const Settings &settings = session.settings();
+        NameOptions options = settings.nameOptions();
+        options.level1 = code == '1';
+        options.level2 = code == '2';
+        const BirdCatalogues &catalogues = session.catalogues();
+        otherLevel.select(settings.germanCatalogue() ? catalogues.german : catalogues.english, code, options);
+        otherLevelCode = code;
+    }
+    const auto nameOf = [&](int bird) {
+        return QString::fromStdString(played ? session.displayName(bird) : otherLevel.displayName(bird));
+    };
+    const std::vector<std::string> &german =
+        played ? session.levelGermanNames() : otherLevel.germanNames(session.catalogues());
     const PlayerOverview overview = OverviewOf(answers, levelBirds, german, today, ChartDays);
 
     std::vector<StageBars::Level> levels;
@@ -205,15 +266,13 @@ void ProgressWindow::showPlayer(const QString &name)
     rows.reserve(overview.birds.size());
     for (const LevelBirdProgress &bird : overview.birds) {
         const BirdProgress &known = bird.progress;
-        rows.push_back({bird.bird, QString::fromStdString(session.displayName(bird.bird)), known.asked,
-                        known.right, known.lastSeenUtc, known.nextDue,
-                        bird.namedInsteadBird > 0
-                            ? QString::fromStdString(session.displayName(bird.namedInsteadBird))
-                            : QString::fromStdString(known.mostOftenNamedInstead),
-                        session.picturePath(bird.bird)});
+        rows.push_back({bird.bird, nameOf(bird.bird), known.asked, known.right, known.lastSeenUtc, known.nextDue,
+                        bird.namedInsteadBird > 0 ? nameOf(bird.namedInsteadBird)
+                                                  : QString::fromStdString(known.mostOftenNamedInstead),
+                        played ? session.picturePath(bird.bird)
+                               : otherLevel.pictureFileName(bird.bird, session.catalogues())});
     }
     table->setRows(std::move(rows), today);
-    tableHeading->setText(QStringLiteral("Die Vögel von %1 (%2)")
-                              .arg(LevelCaption(session.settings().levelMarked()))
-                              .arg(overview.birds.size()));
+    tableHeading->setText(overview.birds.size() == 1 ? QStringLiteral("1 Vogel")
+                                                     : QStringLiteral("%1 Vögel").arg(overview.birds.size()));
 }

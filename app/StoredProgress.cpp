@@ -46,6 +46,7 @@ ProgressStore *StoredProgress::store()
 void StoredProgress::fail(const std::string &why)
 {
     failed = true;
+    reason = why;
     opened.reset();
     complaint = "Der Lernfortschritt wird in dieser Sitzung nicht gespeichert. Das Quiz geht trotzdem weiter.\n\n" + why;
 }

@@ -27,6 +27,8 @@ public:
     ProgressStore *store();
     // Why progress is not kept, once: the window says it in a box.
     std::optional<std::string> takeComplaint();
+    // Why the store cannot be used, as long as it cannot; empty while it can.
+    const std::string &failure() const { return reason; }
     const std::string &path() const { return file; }
     // The data folder answers are recorded as played from, for information only.
     void setDataFolder(std::string folder) { dataFolder = std::move(folder); }
@@ -38,5 +40,6 @@ private:
     std::string dataFolder;
     std::unique_ptr<ProgressStore> opened;
     bool failed = false;
+    std::string reason;
     std::optional<std::string> complaint;
 };

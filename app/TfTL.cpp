@@ -103,6 +103,7 @@ void TfTL::bindHandlers()
     bind(ui->mFileDue, &TfTL::mFileDueClick);
     bind(ui->mFileProgress, &TfTL::mFileProgressClick);
     bind(ui->mFileProgressExport, &TfTL::mFileProgressExportClick);
+    bind(ui->mFileSummaryExport, &TfTL::mFileSummaryExportClick);
     bind(ui->mFileProgressImport, &TfTL::mFileProgressImportClick);
     bind(ui->mFileProgressDelete, &TfTL::mFileProgressDeleteClick);
     bind(ui->mFileProgressPlayers, &TfTL::mFileProgressPlayersClick);

@@ -52,6 +52,8 @@ public:
     void mFileProgressClick();
     // "Fortschritt exportieren …", "Fortschritt einlesen …" and "Fortschritt löschen …".
     void mFileProgressExportClick();
+    // "Übersicht exportieren …": one row per player, for a parent or teacher.
+    void mFileSummaryExportClick();
     void mFileProgressImportClick();
     void mFileProgressDeleteClick();
     // "Spieler verwalten …": a stored player renamed or merged into another.
@@ -99,6 +101,10 @@ private:
     void namePlayers();
     // The stored players' names the name boxes complete from, read anew after the store changed.
     void refreshPlayerNames();
+    // Writes a table of the store made by table (names and levels from the bird list played) to a file the
+    // user chooses, offering suggestedName, and says in a box titled title that it is written ("%1": the file).
+    void exportCsv(const QString &title, const QString &suggestedName, const QString &written,
+                   std::string (*table)(ProgressStore &, const TTLRecords &));
     // Says once, in a box, why progress is not kept.
     void tellProgressComplaint();
     // The settings kept from the last run, restored at start-up, and saved when the window closes.

@@ -37,15 +37,26 @@ void TfTL::mFileProgressClick()
 
 void TfTL::mFileProgressExportClick()
 {
-    const QString title = QStringLiteral("Fortschritt exportieren");
+    exportCsv(QStringLiteral("Fortschritt exportieren"), QStringLiteral("tirilo-fortschritt.csv"),
+               QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“."), ProgressCsv);
+}
+
+void TfTL::mFileSummaryExportClick()
+{
+    exportCsv(QStringLiteral("Übersicht exportieren"), QStringLiteral("tirilo-uebersicht.csv"),
+               QStringLiteral("Die Übersicht aller Spieler steht jetzt in „%1“."), SummaryCsv);
+}
+
+void TfTL::exportCsv(const QString &title, const QString &suggestedName, const QString &written,
+                     std::string (*table)(ProgressStore &, const TTLRecords &))
+{
     RunProgressTask(this, progress, title, [&](ProgressStore &store) {
-        const QString file = ChooseFile(this, {true, title, QDir::home().filePath("tirilo-fortschritt.csv"),
-                                               QStringLiteral("Tabellen (*.csv)")});
+        const QString file =
+            ChooseFile(this, {true, title, QDir::home().filePath(suggestedName), QStringLiteral("Tabellen (*.csv)")});
         if (file.isEmpty())
             return;
-        ExportProgressCsv(store, QDir::toNativeSeparators(file).toStdString());
-        ShowInformation(this, title,
-                        QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“.").arg(file),
+        WriteCsvFile(table(store, session.catalogues().german), QDir::toNativeSeparators(file).toStdString());
+        ShowInformation(this, title, written.arg(file),
                         QStringLiteral("LibreOffice Calc und Excel öffnen die Datei als Tabelle."));
     });
 }
@@ -91,9 +102,16 @@ void TfTL::mFileProgressDeleteClick()
         if (!player ||
             !ConfirmWithYes(this, title, QStringLiteral("Wirklich alle Antworten von „%1“ löschen?").arg(*player)))
             return;
-        store.deletePlayer(player->toStdString());
+        const std::int64_t deleted = store.deletePlayer(player->toStdString());
         run([this] { session.reloadProgress(); });
         refreshPlayerNames();
+        ShowInformation(this, title,
+                        deleted == 0   ? QStringLiteral("Von „%1“ war keine Antwort gespeichert.").arg(*player)
+                        : deleted == 1 ? QStringLiteral("Die eine Antwort von „%1“ ist gelöscht.").arg(*player)
+                                       : QStringLiteral("Die %2 Antworten von „%1“ sind gelöscht.")
+                                             .arg(*player)
+                                             .arg(deleted),
+                        {});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "LevelSelection.h"
 
+#include "BirdNames.h"
+
 void SelectLevel(const TTLRecords &source, char levelCode, TTLRecords &levelBirds, TTLBooleans &shown)
 {
     levelBirds.clear();
@@ -12,4 +14,13 @@ void SelectLevel(const TTLRecords &source, char levelCode, TTLRecords &levelBird
         levelBirds.push_back(source[i]);
     }
     shown.assign(levelBirds.size(), false);
+}
+
+std::vector<std::string> GermanNamesOfLevel(const TTLRecords &germanCatalogue, char levelCode)
+{
+    std::vector<std::string> names(1);
+    for (std::size_t bird = 1; bird < germanCatalogue.size(); ++bird)
+        if (germanCatalogue[bird].belongsTo(levelCode))
+            names.push_back(Trim(germanCatalogue[bird].Name.value()));
+    return names;
 }

@@ -2,17 +2,7 @@
 
 #include "AnswerList.h"
 #include "BirdNames.h"
-#include "LevelSelection.h"
 #include "PicturePath.h"
-
-std::vector<std::string> GermanNamesOfLevel(const TTLRecords &germanCatalogue, char levelCode)
-{
-    std::vector<std::string> names(1);
-    for (std::size_t bird = 1; bird < germanCatalogue.size(); ++bird)
-        if (germanCatalogue[bird].belongsTo(levelCode))
-            names.push_back(Trim(germanCatalogue[bird].Name.value()));
-    return names;
-}
 
 void LevelBirds::select(const TTLRecords &catalogue, char levelCode, const NameOptions &named)
 {

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "BirdCatalogues.h"
+#include "LevelSelection.h"
 #include "NameOptions.h"
 #include "TTLRecord.h"
 
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-// The German full names, as stored, of the birds of levelCode in the German catalogue, in catalogue order
-// (element 0 empty): the names a player's progress knows them by.
-std::vector<std::string> GermanNamesOfLevel(const TTLRecords &germanCatalogue, char levelCode);
 
 // The birds of the chosen level, the names they are listed and judged under and the answer list: what the
 // quiz and the slide show ask and show. Refilled whenever a setting changes how birds are named.

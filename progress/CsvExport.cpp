@@ -1,6 +1,10 @@
 #include "CsvExport.h"
 
+#include "BirdNames.h"
 #include "BirdProgress.h"
+#include "BirdSource.h"
+#include "LevelSelection.h"
+#include "PlayerOverview.h"
 #include "ProgressError.h"
 #include "ProgressStore.h"
 
@@ -8,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -56,33 +61,102 @@ void AddRow(std::string &csv, const std::vector<std::string> &cells)
     csv += LineEnd;
 }
 
-std::string Share(const BirdProgress &bird)
+std::string Share(int right, int asked)
 {
-    if (bird.asked <= 0)
+    if (asked <= 0)
         return {};
-    const double percent = 100.0 * std::clamp(bird.right, 0, bird.asked) / bird.asked;
+    const double percent = 100.0 * std::clamp(right, 0, asked) / asked;
     return std::to_string(std::lround(percent)) + " %";
+}
+
+// The German readers' spelling of each stored German full name of the catalogue; the first bird of a name
+// decides, as when an answer is judged.
+class Spellings
+{
+public:
+    explicit Spellings(const TTLRecords &germanCatalogue)
+    {
+        for (std::size_t bird = 1; bird < germanCatalogue.size(); ++bird) {
+            std::string stored = Trim(germanCatalogue[bird].Name.value());
+            spelt.try_emplace(stored, GermanSpelling(stored, germanCatalogue[bird].Umlaut.value()));
+        }
+    }
+    // The name as spelt; as stored when the catalogue does not know it (or it is empty).
+    const std::string &operator()(const std::string &stored) const
+    {
+        const auto found = spelt.find(stored);
+        return found == spelt.end() ? stored : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> spelt;
+};
+
+std::string Day(std::int64_t utcMillis)
+{
+    return germanDate(localDay(utcMillis));
 }
 
 } // namespace
 
-std::string ProgressCsv(ProgressStore &store)
+std::string ProgressCsv(ProgressStore &store, const TTLRecords &germanCatalogue)
 {
+    const Spellings spelt(germanCatalogue);
     std::string csv = ByteOrderMark;
     AddRow(csv, {"Spieler", "Vogel", "gefragt", "richtig", "Anteil richtig", "zuletzt gefragt",
                  "nächste Fälligkeit", "Stand", "am häufigsten verwechselt mit"});
     for (const std::string &player : store.players())
         for (const BirdProgress &bird : SummarizeBirds(store.answersOf(player)))
-            AddRow(csv, {player, bird.bird, std::to_string(bird.asked), std::to_string(bird.right), Share(bird),
-                         bird.asked > 0 ? germanDate(localDay(bird.lastSeenUtc)) : std::string(),
+            AddRow(csv, {player, spelt(bird.bird), std::to_string(bird.asked), std::to_string(bird.right),
+                         Share(bird.right, bird.asked), bird.asked > 0 ? Day(bird.lastSeenUtc) : std::string(),
                          bird.nextDue ? germanDate(*bird.nextDue) : std::string(), StageName(bird.stage),
-                         bird.mostOftenNamedInstead});
+                         spelt(bird.mostOftenNamedInstead)});
     return csv;
 }
 
-void ExportProgressCsv(ProgressStore &store, const std::string &path)
+std::string SummaryCsv(ProgressStore &store, const TTLRecords &germanCatalogue)
 {
-    const std::string csv = ProgressCsv(store);
+    struct Level
+    {
+        std::string caption;
+        std::vector<std::string> birds;
+    };
+    std::vector<Level> levels;
+    std::vector<std::string> headings{"Spieler", "Antworten", "Anteil richtig"};
+    for (char code : LevelCodes) {
+        Level level{std::string("Level ") + code, GermanNamesOfLevel(germanCatalogue, code)};
+        if (level.birds.size() <= 1)
+            continue; // a level the bird list does not have would be a column of noughts
+        for (const char *stage : {" sicher", " am Lernen", " neu"})
+            headings.push_back(level.caption + stage);
+        levels.push_back(std::move(level));
+    }
+    headings.insert(headings.end(), {"erster Tag", "letzter Tag"});
+
+    std::string csv = ByteOrderMark;
+    AddRow(csv, headings);
+    for (const std::string &player : store.players()) {
+        const std::vector<AnswerRecord> answers = store.answersOf(player);
+        int right = 0;
+        for (const AnswerRecord &answer : answers)
+            right += answer.right;
+        std::vector<std::string> cells{player, std::to_string(answers.size()), Share(right, int(answers.size()))};
+        const std::vector<BirdProgress> summary = SummarizeBirds(answers);
+        for (const Level &level : levels) {
+            const StageCounts counts = CountStages(level.birds, summary);
+            for (int count : {counts.secure, counts.learning, counts.fresh})
+                cells.push_back(std::to_string(count));
+        }
+        // The store gives a player's answers in the order of time.
+        cells.push_back(answers.empty() ? std::string() : Day(answers.front().utcMillis));
+        cells.push_back(answers.empty() ? std::string() : Day(answers.back().utcMillis));
+        AddRow(csv, cells);
+    }
+    return csv;
+}
+
+void WriteCsvFile(const std::string &csv, const std::string &path)
+{
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file)
         file.write(csv.data(), std::streamsize(csv.size()));

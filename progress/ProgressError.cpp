@@ -47,7 +47,7 @@ ProgressError ProgressError::Refused(Fault fault, const std::string &path, bool 
 ProgressError ProgressError::NotWritable(const std::string &path, const std::string &why)
 {
     return ProgressError("Tirilo kann den Fortschritt nicht in „" + path + "“ speichern: " + why +
-                         ". Der Fortschritt wird nicht gespeichert. Prüfen Sie den Ordner und seine Rechte "
+                         ". Prüfen Sie den Ordner und seine Rechte "
                          "oder wählen Sie eine andere Datei.");
 }
 

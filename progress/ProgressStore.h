@@ -15,6 +15,14 @@ struct ImportResult
     std::int64_t newAnswers = 0; // answers this store did not have yet
 };
 
+// A stored player and how much they played, so that a name typed by mistake is found.
+struct StoredPlayer
+{
+    std::string name;
+    std::int64_t answers = 0;
+    std::int64_t lastUtcMillis = 0; // the time of the last answer; 0 when there is none
+};
+
 // Every judged answer of every player, kept in one SQLite file that several windows may write at once.
 // Every failure throws a ProgressError in German naming the file; a file that is damaged, foreign or of a
 // newer version is refused before anything is written to it, and never overwritten, moved or deleted.
@@ -34,13 +42,16 @@ public:
     std::vector<AnswerRecord> answersOf(const std::string &player);
     // Every stored player's name, sorted byte by byte.
     std::vector<std::string> players();
+    // The same players with their number of answers and the time of their last.
+    std::vector<StoredPlayer> playersPlayed();
 
     // Gives player from the name to; throws when from is unknown or to is taken (that is a merge).
     void renamePlayer(const std::string &from, const std::string &to);
     // Moves all answers of from to into (made if unknown) and forgets from; nothing for an unknown from.
     void mergePlayer(const std::string &from, const std::string &into);
-    // Forgets player and all their answers; nothing for an unknown player.
-    void deletePlayer(const std::string &player);
+    // Forgets player and all their answers and returns how many answers that were; nothing (0) for an
+    // unknown player.
+    std::int64_t deletePlayer(const std::string &player);
 
     // Adds the answers of the store at otherPath that this one lacks, players included; the other file is
     // only read. Throws as the constructor does for a damaged, foreign or newer file, naming it.

@@ -87,6 +87,18 @@ std::vector<std::string> ProgressStore::players()
     return names;
 }
 
+std::vector<StoredPlayer> ProgressStore::playersPlayed()
+{
+    // The index by player and time makes each count and latest time a walk of that player's answers.
+    SqliteStatement select(*db_, "SELECT name, (SELECT COUNT(*) FROM answers WHERE player = players.id), "
+                                 "(SELECT MAX(utc_millis) FROM answers WHERE player = players.id) "
+                                 "FROM players ORDER BY name");
+    std::vector<StoredPlayer> played;
+    while (select.step())
+        played.push_back({select.text(0), select.integer(1), select.integer(2)});
+    return played;
+}
+
 void ProgressStore::renamePlayer(const std::string &from, const std::string &to)
 {
     Transaction transaction(*db_);
@@ -118,15 +130,17 @@ void ProgressStore::mergePlayer(const std::string &from, const std::string &into
     transaction.commit();
 }
 
-void ProgressStore::deletePlayer(const std::string &player)
+std::int64_t ProgressStore::deletePlayer(const std::string &player)
 {
     Transaction transaction(*db_);
     SqliteStatement answers(*db_,
                             "DELETE FROM answers WHERE player = (SELECT id FROM players WHERE name = ?1)");
     answers.bind(1, player).run();
+    const std::int64_t deleted = db_->changes();
     SqliteStatement forget(*db_, "DELETE FROM players WHERE name = ?1");
     forget.bind(1, player).run();
     transaction.commit();
+    return deleted;
 }
 
 ImportResult ProgressStore::importFrom(const std::string &otherPath)

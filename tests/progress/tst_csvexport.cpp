@@ -3,6 +3,7 @@
 #include "CsvExport.h"
 #include "ProgressError.h"
 #include "ProgressStore.h"
+#include "TestBirds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,6 +65,24 @@ QList<QStringList> ReadCsv(const QString &text)
     return rows;
 }
 
+// The rows of a CSV text that must start with the byte order mark; none without it.
+QList<QStringList> ReadCsvWithMark(const std::string &csv)
+{
+    const QByteArray bytes = QByteArray::fromStdString(csv);
+    return bytes.startsWith("\xEF\xBB\xBF") ? ReadCsv(QString::fromUtf8(bytes.mid(3))) : QList<QStringList>();
+}
+
+// A bird list as the data file holds it: the ASCII spelling with the code that turns it into umlauts.
+TTLRecords BirdList()
+{
+    return {{},
+            MakeRecord("Gruenfink", "Gruenfink", "12", "u"),
+            MakeRecord("Eichelhaeher", "Haeher", "2", "u"),
+            MakeRecord("Strauss", "Strauss", "X", "s"),
+            MakeRecord("Amsel", "Amsel", "1"),
+            MakeRecord("Blaumeise  ", "Meise", "2")};
+}
+
 } // namespace
 
 class CsvExportTest : public QObject
@@ -90,7 +109,7 @@ private slots:
         store.record(Answer("Ben", "Amsel", true, "Amsel", 12));
         store.record(Answer("Ben", "Amsel", true, "Amsel", 13));
         store.record(Answer("Ben", "Amsel", false, "", 14));
-        ExportProgressCsv(store, path("rows.csv"));
+        WriteCsvFile(ProgressCsv(store, {}), path("rows.csv"));
 
         QFile file(QString::fromStdString(path("rows.csv")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -132,7 +151,7 @@ private slots:
         QTemporaryDir own;
         ProgressStore store(own.filePath("cells.sqlite").toStdString());
         store.record(Answer(player.toStdString(), "Amsel", true, "Amsel", 9));
-        const QString text = QString::fromStdString(ProgressCsv(store)).mid(1); // without the byte order mark
+        const QString text = QString::fromStdString(ProgressCsv(store, {})).mid(1); // without the byte order mark
         QVERIFY2(text.contains("\r\n" + written + ";Amsel;1;1;100 %;"), qPrintable(text));
         const QList<QStringList> rows = ReadCsv(text);
         QCOMPARE(rows.size(), 2);
@@ -140,12 +159,58 @@ private slots:
         QCOMPARE(rows[1][0], read);
     }
 
+    // The store keeps the data file's spelling; the table shows the names as German readers write them, by
+    // the bird list's codes, and a bird the list does not know as it is stored.
+    void birdsAreSpeltAsTheListSpellsThem()
+    {
+        ProgressStore store(path("spelling.sqlite"));
+        store.record(Answer("Anna", "Gruenfink", false, "Eichelhaeher", 9));
+        store.record(Answer("Anna", "Strauss", true, "Strauss", 10));
+        store.record(Answer("Anna", "Blaumeise", false, "Rotkehlchen", 11));
+        store.record(Answer("Anna", "Schneeeule", false, "Gruenfink", 12));
+        const QList<QStringList> rows = ReadCsvWithMark(ProgressCsv(store, BirdList()));
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[1][1], "Blaumeise");
+        QCOMPARE(rows[1][8], "Rotkehlchen"); // not in the list: as stored
+        QCOMPARE(rows[2][1], "Grünfink");
+        QCOMPARE(rows[2][8], "Eichelhäher");
+        QCOMPARE(rows[3][1], "Schneeeule");
+        QCOMPARE(rows[3][8], "Grünfink");
+        QCOMPARE(rows[4][1], "Strauß");
+        // Without a bird list every name stands as stored.
+        QVERIFY(ReadCsvWithMark(ProgressCsv(store, {}))[2][1] == "Gruenfink");
+    }
+
+    // One row per player, read back as a spreadsheet reads it: the share, the stages of each level of the
+    // bird list (levels it does not have get no columns), the first and the last day.
+    void aSummaryRowPerPlayer()
+    {
+        ProgressStore store(path("summary.sqlite"));
+        store.record(Answer("Anna", "Gruenfink", true, "Gruenfink", 9));
+        store.record(Answer("Anna", "Amsel", false, "Gruenfink", 10));
+        AnswerRecord later = Answer("Anna", "Amsel", true, "Amsel", 11);
+        later.utcMillis += 2 * 86400000LL; // 7 March
+        store.record(later);
+        store.record(Answer("Ben", "Eichelhaeher", true, "Eichelhaeher", 12));
+        const QList<QStringList> rows = ReadCsvWithMark(SummaryCsv(store, BirdList()));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], (QStringList{"Spieler", "Antworten", "Anteil richtig",
+                                       "Level 1 sicher", "Level 1 am Lernen", "Level 1 neu",
+                                       "Level 2 sicher", "Level 2 am Lernen", "Level 2 neu",
+                                       "Level X sicher", "Level X am Lernen", "Level X neu",
+                                       "erster Tag", "letzter Tag"}));
+        QCOMPARE(rows[1], (QStringList{"Anna", "3", "67 %", "0", "2", "0", "0", "1", "2", "0", "0", "1",
+                                       "05.03.2024", "07.03.2024"}));
+        QCOMPARE(rows[2], (QStringList{"Ben", "1", "100 %", "0", "0", "2", "0", "1", "2", "0", "0", "1",
+                                       "05.03.2024", "05.03.2024"}));
+    }
+
     void anUnwritableFileIsNamed()
     {
         ProgressStore store(path("unwritable.sqlite"));
         const std::string target = folder.path().toStdString(); // a folder where the file should be
         try {
-            ExportProgressCsv(store, target);
+            WriteCsvFile(ProgressCsv(store, {}), target);
             QFAIL("no error");
         } catch (const ProgressError &error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(QString::fromStdString("„" + target + "“")), error.what());

@@ -3,6 +3,7 @@
 #include "AsNobody.h"
 #include "CommandLine.h"
 #include "ProgressStore.h"
+#include "TestBirds.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@ private slots:
     void endsBeforeQtStarts_data();
     void endsBeforeQtStarts();
     void exportsWithoutAWindow();
+    void exportsWithTheFoldersNames();
 
 private:
     QString startFolder;
@@ -180,6 +182,49 @@ void TestCommandLine::exportsWithoutAWindow()
     const QByteArray csv = file.readAll();
     QVERIFY(csv.startsWith("\xEF\xBB\xBFSpieler;Vogel;"));
     QVERIFY(csv.contains("\r\nAnna;Amsel;1;1;100 %;"));
+}
+
+// Both tables at once, with the birds spelt as FOLDER's bird list spells them; a bird the list does not
+// know keeps its stored name.
+void TestCommandLine::exportsWithTheFoldersNames()
+{
+    const BirdFolder birds({{"Gruenfink", "Gruenfink", "Greenfinch", "Greenfinch", "2", "u"},
+                            {"Amsel", "Amsel", "Blackbird", "Blackbird", "12", ""}},
+                           false);
+    QTemporaryDir folder;
+    const QString store = folder.filePath("familie.sqlite"), table = folder.filePath("fortschritt.csv"),
+                  summary = folder.filePath("übersicht.csv");
+    {
+        ProgressStore kept(store.toStdString());
+        for (const char *bird : {"Gruenfink", "Seeadler"}) {
+            AnswerRecord answer;
+            answer.utcMillis = 1'700'000'000'000;
+            answer.player = "Mama";
+            answer.bird = answer.namedBird = answer.answer = bird;
+            answer.right = true;
+            kept.record(answer);
+        }
+    }
+    QProcess tirilo;
+    tirilo.setProcessEnvironment(WithoutDisplay());
+    tirilo.start(TIRILO_PROGRAM,
+                 {birds.path(), "--progress", store, "--export-progress", table, "--export-summary=" + summary});
+    QVERIFY(tirilo.waitForFinished(60000));
+    QCOMPARE(tirilo.readAllStandardError(), QByteArray());
+    QCOMPARE(tirilo.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(tirilo.readAllStandardOutput()),
+             "Der Fortschritt aller Spieler steht in „" + table + "“.\nDie Übersicht aller Spieler steht in „" +
+                 summary + "“.\n");
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QVERIFY2(csv.contains("\r\nMama;Grünfink;1;1;100 %;"), qPrintable(csv));
+    QVERIFY2(csv.contains("\r\nMama;Seeadler;1;1;100 %;"), qPrintable(csv));
+    QFile overview(summary);
+    QVERIFY(overview.open(QIODevice::ReadOnly));
+    QCOMPARE(overview.readAll(), "\xEF\xBB\xBFSpieler;Antworten;Anteil richtig;Level 1 sicher;Level 1 am Lernen;"
+                                 "Level 1 neu;Level 2 sicher;Level 2 am Lernen;Level 2 neu;erster Tag;letzter Tag\r\n"
+                                 "Mama;2;100 %;0;0;1;0;1;1;14.11.2023;14.11.2023\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

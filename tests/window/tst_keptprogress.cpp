@@ -160,6 +160,15 @@ private slots:
         QCOMPARE(boxes.seen().size(), std::size_t(1));
         QCOMPARE(Bytes(file), bytes);
         QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{"fortschritt.sqlite"});
+
+        // An export asked for afterwards says that the export cannot be done, and why.
+        p.choose("mFileProgressExport");
+        QVERIFY(boxes.waitFor(2));
+        QCOMPARE(boxes.seen()[1].title, QString("Fortschritt exportieren"));
+        QVERIFY2(boxes.seen()[1].text.startsWith("„Fortschritt exportieren“ geht nicht"),
+                 qPrintable(boxes.seen()[1].text));
+        QVERIFY(!boxes.seen()[1].text.contains("Sitzung"));
+        QVERIFY2(boxes.seen()[1].informativeText.contains(file), qPrintable(boxes.seen()[1].informativeText));
     }
 
     // A folder that cannot be written: the quiz plays and says once why nothing is kept.
@@ -178,6 +187,8 @@ private slots:
         TfTLProbe p(window);
         QVERIFY(boxes.waitFor(1));
         QCOMPARE(boxes.seen()[0].title, QString("Lernfortschritt"));
+        const QString said = boxes.seen()[0].text + "\n" + boxes.seen()[0].informativeText;
+        QVERIFY2(said.count("nicht gespeichert") == 1, qPrintable(said));
         PlayOneQuestion(p);
         QCOMPARE(boxes.seen().size(), std::size_t(1));
         QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

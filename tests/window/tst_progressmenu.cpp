@@ -8,13 +8,14 @@
 #include "StoredAnswer.h"
 #include "WindowSession.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QFile>
 #include <QInputDialog>
-#include <QListWidget>
 #include <QStringListModel>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -77,26 +78,43 @@ private slots:
         QFile::remove(QString::fromStdString(DefaultProgressFile()));
     }
 
+    // The table, with the birds spelt as the folder played spells them, and the summary with a row per player
+    // under the headings a spreadsheet shows.
     void exportWritesEveryPlayer()
     {
         ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Anna", "Amsel", false, 2));
+        ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Anna", "Gruenfink", false, 2));
         WindowSession session;
-        const QString table = elsewhere.filePath("klasse.csv");
-        QString suggested;
+        const QString table = elsewhere.filePath("klasse.csv"), summary = elsewhere.filePath("übersicht.csv");
+        QStringList suggested;
         AnswerFileChoices([&](const FileQuestion &question) {
-            suggested = question.suggested;
-            return table;
+            suggested << question.suggested;
+            return suggested.size() == 1 ? table : summary;
         });
         ModalBoxes boxes;
         session.p.choose("mFileProgressExport");
         QVERIFY(boxes.waitFor(1));
-        QVERIFY(suggested.endsWith("/tirilo-fortschritt.csv"));
+        QCOMPARE(session.p.action("mFileSummaryExport")->text(), QString("Übersicht exportieren …"));
+        session.p.choose("mFileSummaryExport");
+        QVERIFY(boxes.waitFor(2));
+        QCOMPARE(suggested.size(), 2);
+        QVERIFY(suggested[0].endsWith("/tirilo-fortschritt.csv"));
+        QVERIFY(suggested[1].endsWith("/tirilo-uebersicht.csv"));
         QVERIFY2(boxes.seen()[0].text.contains("„" + table + "“"), qPrintable(boxes.seen()[0].text));
+        QVERIFY2(boxes.seen()[1].text.contains("„" + summary + "“"), qPrintable(boxes.seen()[1].text));
         QFile file(table);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(bytes.contains("\r\nAnna;Amsel;1;0;0 %;"));
+        QVERIFY(bytes.contains("\r\nAnna;Grünfink;1;0;0 %;"));
+        QFile overview(summary);
+        QVERIFY(overview.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = overview.readAll().split('\n');
+        QCOMPARE(lines.size(), 3); // the headings, Anna, and nothing after the last line end
+        QVERIFY(lines[0].startsWith("\xEF\xBB\xBFSpieler;Antworten;Anteil richtig;Level 1 sicher;"));
+        // Level 1: Amsel and Grünfink being learnt; level 2: the two and two new.
+        QVERIFY2(lines[1].startsWith("Anna;2;0 %;0;2;0;0;2;2;"), lines[1].constData());
     }
 
     void importCountsEachAnswerOnce()
@@ -170,6 +188,52 @@ private slots:
             yes ? std::vector<std::string>{"Ben"} : std::vector<std::string>{"Anna", "Ben"};
         QCOMPARE(ProgressStore(DefaultProgressFile()).players(), left);
         QCOMPARE(session.p.action("mFileDue")->text(), QString(yes ? "Fällige Vögel (0 + 4 neue)" : "Fällige Vögel (1 + 3 neue)"));
+        // Afterwards it says what is gone.
+        QCOMPARE(boxes.seen().size(), std::size_t(yes ? 2 : 1));
+        if (yes)
+            QCOMPARE(boxes.seen()[1].text, QString("Die eine Antwort von „Anna“ ist gelöscht."));
+    }
+
+    // Each stored name with its number of answers and its last day played: a name typed once by mistake
+    // stands out beside the one a child plays under.
+    void playersShowWhatTheyPlayed()
+    {
+        {
+            ProgressStore store(DefaultProgressFile());
+            store.record(AnswerDaysAgo("Anna", "Amsel", false, 3));
+            store.record(AnswerDaysAgo("Anna", "Blaumeise", true, 1));
+            store.record(AnswerDaysAgo("Anna", "Amsel", true, 1));
+            store.record(AnswerDaysAgo("Anan", "Amsel", true, 5));
+        }
+        WindowSession session;
+        QList<QStringList> shown;
+        ModalSteps steps({{"PlayersDialog", [&](QWidget *dialog) {
+                               auto *list = dialog->findChild<QTreeWidget *>("lsPlayers");
+                               for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                                   QStringList cells;
+                                   for (int column = 0; column < list->columnCount(); ++column)
+                                       cells << list->topLevelItem(row)->text(column);
+                                   shown << cells;
+                               }
+                               static_cast<QDialog *>(dialog)->reject();
+                           }}});
+        session.p.choose("mFileProgressPlayers");
+        QVERIFY(steps.allDone());
+        const auto day = [](int back) { return QDate::currentDate().addDays(-back).toString("dd.MM.yyyy"); };
+        QCOMPARE(shown, (QList<QStringList>{{"Anan", "1", day(5)}, {"Anna", "3", day(1)}}));
+    }
+
+    // The names offered while typing come in the window's zoomed font, as large as the name typed.
+    void suggestionsInTheZoomedFont()
+    {
+        ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Anna", "Amsel", true, 1));
+        WindowSession session;
+        session.window.setZoom(2);
+        QLineEdit *box = session.p.edit("edName1");
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(box, &focus);
+        QCOMPARE(box->completer()->popup()->font(), box->font());
+        QVERIFY(box->completer()->popup()->font() != QApplication::font());
     }
 
     void playersRenamedAndMerged()
@@ -186,7 +250,7 @@ private slots:
 
         const auto pick = [](const QString &player, const char *button) {
             return ModalSteps::Step{"PlayersDialog", [=](QWidget *dialog) {
-                                        auto *list = dialog->findChild<QListWidget *>("lsPlayers");
+                                        auto *list = dialog->findChild<QTreeWidget *>("lsPlayers");
                                         list->setCurrentItem(list->findItems(player, Qt::MatchExactly).value(0));
                                         dialog->findChild<QPushButton *>(button)->click();
                                     }};

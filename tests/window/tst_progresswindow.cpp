@@ -286,6 +286,94 @@ private slots:
         QCOMPARE(dialog->findChild<StageBars *>("progressStages")->font().pointSizeF(), 2 * usual);
     }
 
+    // The table's level is chosen in the window, first the level played whenever it opens; birds never asked
+    // are "neu"; another level's birds are named as the quiz would name them there.
+    void choosesALevel()
+    {
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        ProgressSession session([now](const QString &file) {
+            ProgressStore store(file.toStdString());
+            store.record(Answer("Anna", "Amsel", true, now - 2 * Day));
+            store.record(Answer("Anna", "Mauersegler", true, now - 2 * Day));
+        });
+        session.name("Anna");
+        session.p.choose("mFileProgress");
+        QDialog *dialog = ProgressDialog(session.window);
+        auto *level = dialog->findChild<QComboBox *>("progressLevel");
+        QVERIFY(level);
+        QStringList levels;
+        for (int k = 0; k < level->count(); ++k)
+            levels << level->itemText(k);
+        QCOMPARE(levels, (QStringList{"Level 1", "Level 2", "Level 3", "Level 4", "Exotik-Vögel"}));
+        QCOMPARE(level->currentText(), QString("Level 2"));
+        QTableView *list = List(session.window);
+        QCOMPARE(Column(list, Name), (QStringList{"Amsel", "Meise, blau", "Grünling", "Meise, Kohl"}));
+        QCOMPARE(Column(list, Asked), (QStringList{"1", "0", "0", "0"}));
+        QCOMPARE(Column(list, NextDue).mid(1), (QStringList{"neu", "neu", "neu"}));
+        QVERIFY(Cell(list, 0, NextDue) != "neu");
+
+        level->setCurrentText("Level 3");
+        QCOMPARE(Column(list, Name), (QStringList{"Amsel", "Grünfink", "Mauersegler"}));
+        QCOMPARE(Column(list, Asked), (QStringList{"1", "0", "1"}));
+        QCOMPARE(Cell(list, 1, NextDue), QString("neu"));
+        QVERIFY(!list->model()->index(2, Picture).data(Qt::DecorationRole).value<QPixmap>().isNull());
+        level->setCurrentText("Exotik-Vögel");
+        QCOMPARE(Column(list, Name), QStringList{"Strauß"});
+
+        // Opened again after a change of level in the menu: the table starts at the level now played.
+        dialog->close();
+        session.p.choose("mSettingsLevel4");
+        session.p.choose("mFileProgress");
+        QCOMPARE(level->currentText(), QString("Level 4"));
+        QCOMPARE(Column(list, Name), (QStringList{"Amsel", "Grünfink", "Mauersegler"}));
+    }
+
+    // A tick under every day and a date under every seventh, counted back from "heute".
+    void dayChartTicks()
+    {
+        ProgressSession session;
+        session.name("Anna");
+        session.p.choose("mFileProgress");
+        auto *chart = ProgressDialog(session.window)->findChild<DayChart *>("progressChart");
+        const std::vector<DayChart::Tick> ticks = chart->ticks();
+        QCOMPARE(ticks.size(), std::size_t(28));
+        const QDate today = QDate::currentDate();
+        for (int k = 0; k < 28; ++k) {
+            const int back = 27 - k;
+            const QString date = back == 0 ? QString("heute")
+                                 : back % 7 == 0 ? today.addDays(-back).toString("dd.MM.")
+                                                 : QString();
+            QCOMPARE(ticks[std::size_t(k)].date, date);
+            if (k > 0)
+                QVERIFY(ticks[std::size_t(k)].x > ticks[std::size_t(k - 1)].x);
+        }
+        QVERIFY(ticks.front().x >= 0 && ticks.back().x < chart->width());
+    }
+
+    // At zoom 1 the window's first size leaves room for at least eight birds in the table.
+    void eightRowsAtFirstSize()
+    {
+        ProgressSession session;
+        session.name("Anna");
+        session.p.choose("mFileProgress");
+        QDialog *dialog = ProgressDialog(session.window);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTableView *list = List(session.window);
+        const int rows = list->viewport()->height() / list->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 8, qPrintable(QString("%1 rows in %2").arg(rows).arg(list->viewport()->height())));
+    }
+
+    // A file other than the usual store is named, so that nobody takes its progress for their own.
+    void namesAnotherFile()
+    {
+        ProgressSession session;
+        session.name("Anna");
+        session.p.choose("mFileProgress");
+        auto *file = ProgressDialog(session.window)->findChild<QLabel *>("progressFile");
+        QVERIFY(file && file->isVisible());
+        QVERIFY2(file->text().contains(session.store), qPrintable(file->text()));
+    }
+
     // A store that cannot be opened: the window says so, and shows no empty figures.
     void saysWhenTheStoreFailed()
     {
@@ -308,5 +396,22 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgressWindow)
+// The window's first size is measured on a laptop's screen of 1366 × 768 pixels at 96 dpi rather than on
+// the offscreen platform's 800 × 600, which no family's computer has.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir screens;
+    const QString config = screens.filePath("screens.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication application(argc, argv);
+    TestProgressWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_progresswindow.moc"
