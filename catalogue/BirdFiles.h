@@ -19,9 +19,9 @@ public:
 inline constexpr const char *GermanDataFile = "tirilo.dat";
 inline constexpr const char *EnglishDataFile = "avikon.dat";
 
-// Reads "tirilo.dat" into birdsGer and then "avikon.dat" into birdsEng from folder (the working directory
-// when empty). Throws FileError at the first failure; a catalogue already read stays, the other stays empty.
-void LoadBirdFiles(TTLRecords &birdsGer, TTLRecords &birdsEng, const std::filesystem::path &folder = {});
+// Reads "tirilo.dat" into birdsGer and then "avikon.dat" into birdsEng from folder. Throws FileError at the
+// first failure; a catalogue already read stays, the other stays empty.
+void LoadBirdFiles(TTLRecords &birdsGer, TTLRecords &birdsEng, const std::filesystem::path &folder);
 
 // Reads one data file: element 0 empty, then one element per whole 60-byte record; length 0 without records.
 TTLRecords ReadBirdFile(const std::filesystem::path &file);
