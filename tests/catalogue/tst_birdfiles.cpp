@@ -105,6 +105,35 @@ private slots:
         QCOMPARE(int(german.size()), 2);
     }
 
+    // A file of exactly the limit is read; one byte more is refused with its name and size, unread.
+    void fileSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("exactly the limit") << qint64(MaxBirdFileBytes) << QString();
+        QTest::newRow("one byte over")
+            << qint64(MaxBirdFileBytes) + 1
+            << "Die Datei „avikon.dat“ ist mit 16.777.217 Bytes zu groß für eine Vogelliste: Tirilo liest "
+               "höchstens 16.777.216 Bytes (16 MB).";
+    }
+    void fileSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, error);
+        BirdFolder folder(GardenBirds());
+        QVERIFY(QFile::resize(folder.path("avikon.dat"), size)); // sparse: no disk space taken
+        TTLRecords german, english;
+        try {
+            LoadBirdFiles(german, english, folder.path().toStdString());
+            QVERIFY2(error.isEmpty(), "a file beyond the limit must fail");
+            QCOMPARE(english.size(), std::size_t(size / 60 + 1));
+        } catch (const FileError &failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()), error);
+            QCOMPARE(QString::fromStdString(failure.file.filename().string()), QString("avikon.dat"));
+            QVERIFY(english.empty());
+        }
+    }
+
     void directoryInsteadOfFile()
     {
         BirdFolder folder;
