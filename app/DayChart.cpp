@@ -29,6 +29,17 @@ void DayChart::setDays(std::vector<DayCount> shown)
     update();
 }
 
+QStringList DayChart::dateLabels() const
+{
+    QStringList labels;
+    const int n = int(counts.size());
+    for (int k = 0; k < n; ++k)
+        labels << ((n - 1 - k) % 7 != 0 ? QString()
+                   : k == n - 1         ? QStringLiteral("heute")
+                                        : ShortDate(counts[std::size_t(k)].day));
+    return labels;
+}
+
 QSize DayChart::sizeHint() const
 {
     const int line = fontMetrics().height();
@@ -58,6 +69,7 @@ void DayChart::paintEvent(QPaintEvent *)
         most = std::max(most, day.right);
     const double slot = double(plot.width()) / double(counts.size());
     const int n = int(counts.size());
+    const QStringList labels = dateLabels();
     for (int k = 0; k < n; ++k) {
         const DayCount &day = counts[std::size_t(k)];
         const int left = plot.left() + int(slot * k);
@@ -71,9 +83,7 @@ void DayChart::paintEvent(QPaintEvent *)
         if (day.right > 0 && metrics.horizontalAdvance(count) <= int(slot))
             painter.drawText(QRect(left - line, bar.top() - line, barWidth + 2 * line, line), Qt::AlignCenter,
                              count);
-        // Every seventh day from today back, so that today is always named.
-        if ((n - 1 - k) % 7 == 0) {
-            const QString date = k == n - 1 ? QStringLiteral("heute") : ShortDate(day.day);
+        if (const QString &date = labels[k]; !date.isEmpty()) {
             const int textWidth = metrics.horizontalAdvance(date);
             const int x = std::max(0, std::min(left + barWidth / 2 - textWidth / 2, width() - textWidth));
             painter.drawText(QRect(x, plot.bottom() + line / 4, textWidth, line), Qt::AlignCenter, date);

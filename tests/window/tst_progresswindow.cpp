@@ -144,6 +144,32 @@ class TestProgressWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The chart names today, as "heute", and every seventh day back from it, however many days it shows.
+    void dayChartNamesTodayAndEverySeventhDayBack_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("labels"); // oldest first; empty where no date is written
+        const QString none;
+        QTest::newRow("four weeks") << 28
+                                    << (QStringList(6, none) + QStringList{"20.11."} + QStringList(6, none) +
+                                        QStringList{"27.11."} + QStringList(6, none) + QStringList{"04.12."} +
+                                        QStringList(6, none) + QStringList{"heute"});
+        QTest::newRow("ten days") << 10 << (QStringList(2, none) + QStringList{"04.12."} + QStringList(6, none) +
+                                            QStringList{"heute"});
+    }
+    void dayChartNamesTodayAndEverySeventhDayBack()
+    {
+        QFETCH(int, days);
+        QFETCH(QStringList, labels);
+        const CalendarDay today = std::chrono::year{2026} / std::chrono::December / 11;
+        std::vector<DayCount> counts;
+        for (int k = days - 1; k >= 0; --k)
+            counts.push_back({today - std::chrono::days(k), 0, 0});
+        DayChart chart;
+        chart.setDays(counts);
+        QCOMPARE(chart.dateLabels(), labels);
+    }
+
     // After a quiz: every bird asked once, the one missed with the bird named instead; the stages of every
     // level; today's right answers in the chart.
     void showsTheAnswersPlayed()
