@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,7 +55,7 @@ bool IsOption(const std::string &arg)
     return arg.size() > 1 && arg[0] == '-';
 }
 
-// Why the folder cannot be entered, in the user's words; errno as chdir left it.
+// Why the folder cannot be read from, in the user's words; errno as stat or access left it.
 std::string FolderProblem(const std::string &folder, int error)
 {
     const std::string quoted = "„" + folder + "“";
@@ -68,6 +70,20 @@ std::string FolderProblem(const std::string &folder, int error)
     default:
         return "Der Ordner " + quoted + " lässt sich nicht öffnen.";
     }
+}
+
+// Why the data files in folder could not be opened, as an errno value; 0 when they could. Opening a file by
+// name inside a folder needs its search permission.
+int FolderError(const std::string &folder)
+{
+    struct stat status{};
+    if (::stat(folder.c_str(), &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0)
+        return errno;
+    return 0;
 }
 
 // The factor of "--zoom" as written, "2", "1.5" or "1,5"; nothing when it is no plain decimal number.
@@ -166,7 +182,7 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
         } else if (!option.empty()) {
             if (value->empty())
                 return wrong("Der Name der Datei nach " + option + " ist leer.");
-            // Made absolute now: playing enters the data folder before the file is opened.
+            // Made absolute now, so that what is said about the file names it whole.
             (option == "--progress"          ? request.progressFile
              : option == "--export-progress" ? request.exportFile
                                              : request.summaryFile) = std::filesystem::absolute(*value).string();
@@ -213,10 +229,20 @@ std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, 
     case StartRequest::Action::Play:
         break;
     }
-    // chdir rather than std::filesystem::current_path: its errno tells the cases apart without exceptions.
-    if (!request.folder.empty() && ::chdir(request.folder.c_str()) != 0) {
-        err << "tirilo: " << FolderProblem(request.folder, errno) << '\n';
+    const int error = request.folder.empty() ? 0 : FolderError(request.folder);
+    if (error != 0) {
+        err << "tirilo: " << FolderProblem(request.folder, error) << '\n';
         return ExitWrongUsage;
     }
     return std::nullopt;
+}
+
+std::string PlayedFolder(const StartRequest &request)
+{
+    // Read once, here: nothing later depends on the working folder, which the program never changes.
+    const std::filesystem::path folder =
+        request.folder.empty() ? std::filesystem::current_path() : std::filesystem::path(request.folder);
+    std::error_code unresolved;
+    const std::filesystem::path canonical = std::filesystem::canonical(folder, unresolved);
+    return (unresolved ? std::filesystem::absolute(folder) : canonical).string();
 }

@@ -40,9 +40,14 @@ inline constexpr int ExitExportFailed = 1;
 StartRequest ParseCommandLine(const std::vector<std::string> &args);
 
 // Does what the command line asks before the window: prints the help or the version to out, writes the
-// progress of request.progressFile as CSV (birds spelt as the folder's bird list spells them), or prints a wrong usage, a failed export or a folder that cannot
-// be entered to err, and returns the exit status; or makes the progress file absolute, enters the folder (the
-// data files and pictures are resolved against the working directory) and returns nothing: go on and play.
+// progress of request.progressFile or the summary of every player as CSV (birds spelt as the folder's bird list
+// spells them), or prints a wrong usage, a failed export or a folder that cannot be read from to err, and
+// returns the exit status; or returns nothing: go on and play in PlayedFolder. It never changes the working
+// folder.
 std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 // The same for a request already read, so that the caller keeps what else it asks for (the zoom).
 std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, std::ostream &err);
+
+// The folder to read the data files and pictures from, absolute: the folder asked for, or the working folder
+// when none is.
+std::string PlayedFolder(const StartRequest &request);

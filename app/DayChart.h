@@ -2,6 +2,7 @@
 
 #include "BirdProgress.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // Shows days, oldest first.
     void setDays(std::vector<DayCount> shown);
     const std::vector<DayCount> &days() const { return counts; }
+    // The date written below each day's bar, empty where none is: every seventh day from today back, today
+    // as "heute", so that today is always named.
+    QStringList dateLabels() const;
 
     // A day's mark below the axis, at the middle of its bar; date is empty but on every seventh day back from
     // today, which is "heute".

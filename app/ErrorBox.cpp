@@ -30,12 +30,12 @@ void ShowErrorBox(QWidget *parent, const QString &message, const QString &detail
 
 // Qt does not support exceptions passing through its event delivery, so every handler runs through here,
 // the one place where the program's errors are caught.
-void RunGuarded(QWidget *parent, const std::function<void()> &action)
+void RunGuarded(QWidget *parent, const QString &dataFolder, const std::function<void()> &action)
 {
     try {
         action();
     } catch (const std::exception &error) {
-        ShowErrorBox(parent, QString::fromUtf8(error.what()), ErrorDetails(error));
+        ShowErrorBox(parent, QString::fromUtf8(error.what()), ErrorDetails(error, dataFolder));
     } catch (...) {
         ShowErrorBox(parent, QStringLiteral("Unbekannter Fehler"));
     }

@@ -14,16 +14,15 @@ QString Quoted(const QString &text)
     return QStringLiteral("„%1“").arg(text);
 }
 
-QString DataFileDetails(const FileError &error)
+QString DataFileDetails(const FileError &error, const QString &dataFolder)
 {
     return QStringLiteral("Betroffen ist die Datei %1 im Ordner %2. Tirilo liest seine Vogeldaten aus dem "
                           "Ordner, in dem es gestartet wird, oder aus dem Ordner, den man ihm beim Start "
                           "nennt: „tirilo ORDNER“.\n\n%3")
-        .arg(Quoted(QString::fromStdString(error.file.filename().string())), Quoted(DataFolder()),
-             SampleBirdsHint());
+        .arg(Quoted(QString::fromStdString(error.file.filename().string())), Quoted(dataFolder), SampleBirdsHint());
 }
 
-QString PictureDetails(const PictureError &error)
+QString PictureDetails(const PictureError &error, const QString &dataFolder)
 {
     const QString picture = Quoted(QString::fromStdString(error.path));
     const QString what =
@@ -31,29 +30,12 @@ QString PictureDetails(const PictureError &error)
             ? QStringLiteral("Das Bild %1 fehlt im Ordner %2 oder kann nicht gelesen werden.")
             : QStringLiteral("Das Bild %1 im Ordner %2 ist kein vollständiges, lesbares "
                              "JPEG-Bild.");
-    return what.arg(picture, Quoted(DataFolder())) +
+    return what.arg(picture, Quoted(dataFolder)) +
            QStringLiteral(" Jeder Vogel braucht ein JPEG-Bild unter seinem Namen im Ordner „pics“; "
                           "„tirilo-catalog check“ prüft alle Bilder eines Ordners.");
 }
 
-// The folder the window plays; errors are raised far from the window, which alone knows it.
-QString &PlayedFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 } // namespace
-
-void SetDataFolder(const QString &folder)
-{
-    PlayedFolder() = folder;
-}
-
-QString DataFolder()
-{
-    return QDir::toNativeSeparators(PlayedFolder().isEmpty() ? QDir::currentPath() : PlayedFolder());
-}
 
 QString SampleBirdsHint()
 {
@@ -71,11 +53,11 @@ QString SampleBirdsHint()
                           "„share/tirilo/sample“ (dort startet es der Menüeintrag „Tirilo“).");
 }
 
-QString ErrorDetails(const std::exception &error)
+QString ErrorDetails(const std::exception &error, const QString &dataFolder)
 {
     if (const auto *dataFile = dynamic_cast<const FileError *>(&error))
-        return DataFileDetails(*dataFile);
+        return DataFileDetails(*dataFile, dataFolder);
     if (const auto *picture = dynamic_cast<const PictureError *>(&error); picture && !picture->path.empty())
-        return PictureDetails(*picture);
+        return PictureDetails(*picture, dataFolder);
     return {};
 }

@@ -1,23 +1,12 @@
 #include "ReviewLargeView.h"
 
 #include "BirdPicture.h"
-#include "ErrorDetails.h"
 #include "LargePicture.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace {
-
-// A picture gone since its question was asked leaves its place empty; the name below still says it.
-QImage PictureOrNone(const std::string &path)
-{
-    try {
-        return LoadBirdPicture(path, DataFolder().toStdString());
-    } catch (const PictureError &) {
-        return {};
-    }
-}
 
 QLabel *Caption(QWidget *parent, const char *name)
 {
@@ -30,7 +19,18 @@ QLabel *Caption(QWidget *parent, const char *name)
 
 } // namespace
 
-ReviewLargeView::ReviewLargeView(QWidget *parent) : QWidget(parent)
+// A picture gone since its question was asked leaves its place empty; the name below still says it.
+QImage ReviewLargeView::pictureOrNone(const std::string &path) const
+{
+    try {
+        return LoadBirdPicture(path, folder);
+    } catch (const PictureError &) {
+        return {};
+    }
+}
+
+ReviewLargeView::ReviewLargeView(QWidget *parent, std::string dataFolder)
+    : QWidget(parent), folder(std::move(dataFolder))
 {
     setObjectName("reviewLarge");
     asked = new LargePicture(this);
@@ -50,13 +50,13 @@ ReviewLargeView::ReviewLargeView(QWidget *parent) : QWidget(parent)
 
 void ReviewLargeView::showQuestion(const AnsweredQuestion &question)
 {
-    asked->setPicture(PictureOrNone(question.picture));
+    asked->setPicture(pictureOrNone(question.picture));
     askedName->setText(QString::fromStdString(question.name));
     const bool confusion = !question.confusedPicture.empty();
     named->setVisible(confusion);
     namedName->setVisible(confusion);
     if (confusion) {
-        named->setPicture(PictureOrNone(question.confusedPicture));
+        named->setPicture(pictureOrNone(question.confusedPicture));
         namedName->setText(QStringLiteral("Verwechselt mit: ") + QString::fromStdString(question.answer));
     }
 }

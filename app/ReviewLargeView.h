@@ -2,7 +2,10 @@
 
 #include "AnsweredQuestion.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <string>
 
 class LargePicture;
 class QLabel;
@@ -12,12 +15,16 @@ class QLabel;
 class ReviewLargeView : public QWidget
 {
 public:
-    explicit ReviewLargeView(QWidget *parent);
+    // The pictures are read from dataFolder.
+    ReviewLargeView(QWidget *parent, std::string dataFolder);
 
     // Shows question's bird, and the named bird where the answer named another bird of the level.
     void showQuestion(const AnsweredQuestion &question);
 
 private:
+    QImage pictureOrNone(const std::string &path) const;
+
+    std::string folder;
     LargePicture *asked = nullptr;
     LargePicture *named = nullptr;
     QLabel *askedName = nullptr;

@@ -2,7 +2,6 @@
 
 #include "BirdPicture.h"
 #include "Colours.h"
-#include "ErrorDetails.h"
 #include "ReviewItemDelegate.h"
 #include "ReviewLargeView.h"
 #include "WindowZoom.h"
@@ -56,7 +55,7 @@ QString ResultLine(const std::vector<AnsweredQuestion> &questions, int player)
 
 } // namespace
 
-ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
+ReviewWindow::ReviewWindow(QWidget *parent, std::string dataFolder) : QDialog(parent), folder(std::move(dataFolder))
 {
     setObjectName("reviewWindow");
     setWindowTitle(QStringLiteral("Rückblick"));
@@ -88,7 +87,7 @@ ReviewWindow::ReviewWindow(QWidget *parent) : QDialog(parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(true);
-    large = new ReviewLargeView(this);
+    large = new ReviewLargeView(this, folder);
     large->hide();
     // A double click and Return on a row both activate it.
     connect(table, &QTableWidget::activated, this, [this](const QModelIndex &index) { openRow(index.row()); });
@@ -210,7 +209,7 @@ QPixmap ReviewWindow::thumbnail(const std::string &path)
     try {
         const int size = scaled(ThumbnailSize);
         scaledPicture = QPixmap::fromImage(
-            LoadBirdPicture(path, DataFolder().toStdString()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            LoadBirdPicture(path, folder).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } catch (const PictureError &) {
         // A picture gone since its question was asked leaves its cell empty; the names still say it all.
     }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -22,7 +23,8 @@ class ReviewLargeView;
 class ReviewWindow : public QDialog
 {
 public:
-    explicit ReviewWindow(QWidget *parent);
+    // The pictures are read from dataFolder.
+    ReviewWindow(QWidget *parent, std::string dataFolder);
 
     // Shows the questions of quiz number quiz: rows already listed of the same quiz stay and new ones are
     // added; another quiz's list is replaced. With two players (their names given) a column says whose
@@ -44,6 +46,7 @@ private:
     QLabel *result = nullptr;
     QTableWidget *table = nullptr;
     ReviewLargeView *large = nullptr;
+    std::string folder;
     QHash<QString, QPixmap> thumbnails;
     std::vector<AnsweredQuestion> listed;
     QStringList names;

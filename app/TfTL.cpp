@@ -46,8 +46,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     : QMainWindow(parent), ui(std::make_unique<Ui::TfTL>()), pictures(dataFolder.toStdString()),
       progress(progressFile.isEmpty() ? DefaultProgressFile() : progressFile.toStdString()),
       session(pictures, QLocale().decimalPoint().toStdString(),
-              QDir::toNativeSeparators(dataFolder.isEmpty() ? QDir::currentPath() : dataFolder).toStdString(),
-              &progress)
+              QDir::toNativeSeparators(dataFolder).toStdString(), &progress)
 {
     fTL = this;
     ui->setupUi(this);
@@ -64,8 +63,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
     tiTL->setInterval(session.view().intervalMs);
     bindHandlers();
-    SetDataFolder(dataFolder);
-    progress.setDataFolder(DataFolder().toStdString());
+    progress.setDataFolder(session.folder());
     playerNames = new PlayerNameCompletion(this, {ui->edName1, ui->edName2}, [this] { return StoredPlayers(progress); });
     FormCreate();
     // After the start-up, through the session's own operations, so that what is restored obeys its rules.
@@ -151,7 +149,7 @@ void TfTL::bindHandlers()
 
 void TfTL::run(const std::function<void()> &event)
 {
-    RunGuarded(this, [&] {
+    RunGuarded(this, QString::fromStdString(session.folder()), [&] {
         try {
             event();
         } catch (...) {
@@ -217,7 +215,7 @@ void TfTL::mFileReviewClick()
         return;
     }
     if (!review)
-        review = new ReviewWindow(this);
+        review = new ReviewWindow(this, session.folder());
     review->show();
     reviewCurrent = false;
     draw();

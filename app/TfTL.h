@@ -29,10 +29,9 @@ class TfTL : public QMainWindow
     Q_OBJECT
 
 public:
-    // Plays the birds of dataFolder: its data files and its "pics"; the folder the program starts in when
-    // empty. The players' progress is kept in progressFile, or in the user's own store when empty. zoom: the
+    // Plays the birds of dataFolder: its data files and its "pics". The players' progress is kept in progressFile, or in the user's own store when empty. zoom: the
     // factor of setZoom, in force before FormCreate, so that a box it shows is drawn at it too.
-    explicit TfTL(const QString &dataFolder = {}, const QString &progressFile = {}, double zoom = 1.0,
+    explicit TfTL(const QString &dataFolder, const QString &progressFile = {}, double zoom = 1.0,
                   QWidget *parent = nullptr);
     ~TfTL() override;
     // Draws the whole window factor times its designed size, for a projector; F11 toggles full screen.

@@ -11,8 +11,8 @@
 class WindowPictures : public PicturePort
 {
 public:
-    // Picture paths are taken relative to dataFolder (the working folder when empty).
-    explicit WindowPictures(std::string dataFolder = {}) : folder(std::move(dataFolder)) {}
+    // Picture paths are taken relative to dataFolder.
+    explicit WindowPictures(std::string dataFolder) : folder(std::move(dataFolder)) {}
 
     void load(const std::string &path) override;
     Outcome tryLoad(const std::string &path) override;

@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
         return *status;
     QApplication application(argc, argv);
     SetUpDesktop(application);
-    TfTL window({}, QString::fromStdString(request.progressFile), request.zoom);
+    TfTL window(QString::fromStdString(PlayedFolder(request)), QString::fromStdString(request.progressFile),
+                request.zoom);
     window.show();
     return application.exec();
 }

@@ -44,8 +44,7 @@ Run StartOnce(const StartupProgram &program)
         ::close(pipeEnds[1]);
         if (!dataHome.isEmpty())
             ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
-        if (::chdir(folder.constData()) == 0)
-            ::execl(path.constData(), path.constData(), static_cast<char *>(nullptr));
+        ::execl(path.constData(), path.constData(), folder.constData(), static_cast<char *>(nullptr));
         std::_Exit(127);
     }
     ::close(pipeEnds[1]);

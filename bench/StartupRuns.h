@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// One program to start, in the working folder it needs.
+// One program to start, given its data folder as its one argument (the baselines ignore it).
 struct StartupProgram
 {
     QString path;

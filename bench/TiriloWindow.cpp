@@ -8,11 +8,12 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = PrepareStart({argv + 1, argv + argc}, std::cout, std::cerr))
+    const StartRequest request = ParseCommandLine({argv + 1, argv + argc});
+    if (const std::optional<int> status = PrepareStart(request, std::cout, std::cerr))
         return *status;
     FirstFrameApplication application(argc, argv);
     SetUpDesktop(application);
-    TfTL window;
+    TfTL window(QString::fromStdString(PlayedFolder(request)));
     window.show();
     return application.exec();
 }

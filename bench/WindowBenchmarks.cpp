@@ -5,8 +5,6 @@
 #include "TfTLProbe.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -254,16 +252,10 @@ void AddQuizAndShowHandlers()
     Add("tiTLTimer", 60, ShowRunning, [] { window->tiTLTimer(); });
 }
 
-QByteArray PictureBytes()
-{
-    QFile file(QDir::current().filePath("photo.jpg"));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 void DecodePicture(benchmark::State &state)
 {
-    const QByteArray bytes = PictureBytes();
+    // The photograph every bird of the window's folder shows.
+    const QByteArray bytes = PhotoLikeJpeg();
     for (auto _ : state) {
         QImage image =
             DecodeJpeg(reinterpret_cast<const unsigned char *>(bytes.constData()), std::size_t(bytes.size()));
@@ -281,9 +273,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     if (!WriteBirdFolder(folder.path(), GenerateBirds(Birds), PhotoLikeJpeg()))
         qFatal("cannot write the bird folder in %s", qPrintable(folder.path()));
-    QDir::setCurrent(folder.path());
-
-    auto tirilo = std::make_unique<TfTL>();
+    auto tirilo = std::make_unique<TfTL>(folder.path());
     window = tirilo.get();
     window->show();
     if (!QTest::qWaitForWindowExposed(window))

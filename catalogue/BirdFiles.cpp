@@ -4,7 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
+#include <filesystem>
 
 namespace {
 
@@ -19,6 +19,25 @@ std::string ErrorText(int code)
     default:
         return std::strerror(code);
     }
+}
+
+// A count of bytes as a German reader writes it: "16.777.217".
+std::string GroupedDigits(std::uintmax_t bytes)
+{
+    std::string digits = std::to_string(bytes);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ".");
+    return digits;
+}
+
+std::string TooLargeText(const std::filesystem::path &file)
+{
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    return "Die Datei „" + file.filename().string() + "“ ist " +
+           (unknown ? std::string() : "mit " + GroupedDigits(size) + " Bytes ") +
+           "zu groß für eine Vogelliste: Tirilo liest höchstens " + GroupedDigits(MaxBirdFileBytes) + " Bytes (" +
+           std::to_string(MaxBirdFileBytes / (1024 * 1024)) + " MB).";
 }
 
 } // namespace
@@ -41,9 +60,11 @@ TTLRecords ReadBirdFile(const std::filesystem::path &file)
         // A pipe or device is no file of records: it holds none, and is never read.
         if (!input.isRegular())
             return {};
-        const std::vector<unsigned char> bytes = input.readAll(std::numeric_limits<std::size_t>::max());
+        const std::vector<unsigned char> bytes = input.readAll(MaxBirdFileBytes);
         return ParseBirdRecords(reinterpret_cast<const char *>(bytes.data()), bytes.size());
     } catch (const ReadError &error) {
+        if (error.reason == ReadError::Reason::TooLarge)
+            throw FileError(TooLargeText(file), file);
         throw FileError(error.reason == ReadError::Reason::System ? ErrorText(error.code) : error.what(),
                         file);
     }

@@ -60,7 +60,7 @@ QImage LoadBirdPicture(const std::string &path, const std::string &folder)
         CannotOpen(path);
     std::vector<unsigned char> bytes;
     try {
-        bytes = ReadOnlyFile(folder.empty() ? path : folder + '/' + path).readAll(MaxPictureFileBytes);
+        bytes = ReadOnlyFile(std::filesystem::path(folder) / path).readAll(MaxPictureFileBytes);
     } catch (const ReadError &error) {
         if (error.reason == ReadError::Reason::TooLarge)
             throw PictureError(PictureError::Kind::BadData, "JPEG error", path);

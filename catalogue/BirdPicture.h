@@ -29,10 +29,10 @@ inline constexpr int PictureSize = 400;
 inline constexpr std::size_t MaxPicturePixels = 16u * 1024 * 1024;
 inline constexpr std::size_t MaxPictureFileBytes = 64u * 1024 * 1024;
 
-// Loads the bird picture at path, relative to folder (the working folder when empty). Throws PictureError:
+// Loads the bird picture at path, relative to folder. Throws PictureError:
 // "Unable to open file \"path\"" when the file cannot be opened (or the path would leave the picture
 // folder), "JPEG error" when it is not a whole, decodable JPEG. Messages name path as the catalogue gives it.
-QImage LoadBirdPicture(const std::string &path, const std::string &folder = {});
+QImage LoadBirdPicture(const std::string &path, const std::string &folder);
 
 // Decodes a complete JPEG strictly: truncated or corrupt data, too many scans, too many pixels or a file that
 // needs more than 64 MB of decoder memory throw PictureError("JPEG error").

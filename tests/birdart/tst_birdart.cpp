@@ -8,7 +8,6 @@
 #include "PlateProbe.h"
 #include "SizeLegend.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,14 +119,11 @@ private slots:
 
         TTLRecords birdsGer, birdsEng;
         LoadBirdFiles(birdsGer, birdsEng, folder.path().toStdString());
-        const QString home = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
         for (int i = 1; i <= BirdCount(birdsGer); ++i) {
             const std::string path = PictureFileName(birdsGer, i, NameOptions{}, birdsGer, birdsEng);
-            const QImage picture = LoadBirdPicture(path);
+            const QImage picture = LoadBirdPicture(path, folder.path().toStdString());
             QVERIFY2(picture.width() <= 400 && picture.height() <= 400 && !picture.isNull(), path.c_str());
         }
-        QDir::setCurrent(home);
     }
 
     void namesTheBirdWithoutMarks()

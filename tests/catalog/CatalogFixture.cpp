@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 
 #include <sstream>
@@ -27,6 +28,23 @@ ToolRun RunTool(const QStringList &args)
     run.out = QString::fromStdString(out.str());
     run.err = QString::fromStdString(err.str());
     return run;
+}
+
+ToolRun RunToolIn(const QString &folder, const QStringList &args, const ToolLocale &locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(setting);
+    for (const QString &setting : locale)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.setWorkingDirectory(folder);
+    tool.start(TIRILO_CATALOG_PROGRAM, args);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+            QString::fromUtf8(tool.readAllStandardError())};
 }
 
 QByteArray ReadAll(const QString &path)

@@ -5,32 +5,10 @@
 #include "CatalogFixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// The locale settings of a run, such as {"LANG=de_DE.UTF-8"}; the test's own are not passed on.
-using Locale = QStringList;
-
-// Runs the program in folder with args under locale.
-ToolRun RunInLocale(const QString &folder, const Locale &locale, const QStringList &args)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(setting);
-    for (const QString &setting : locale)
-        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.setWorkingDirectory(folder);
-    tool.start(TIRILO_CATALOG_PROGRAM, args);
-    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
-}
 
 // A bird list of the first count of these birds, the third with a level that does not exist.
 QByteArray BirdList(int count)
@@ -44,8 +22,8 @@ QByteArray BirdList(int count)
     return list;
 }
 
-const Locale German = {"LANG=de_DE.UTF-8"};
-const Locale English = {"LANG=C.UTF-8"};
+const ToolLocale German = {"LANG=de_DE.UTF-8"};
+const ToolLocale English = EnglishLocale;
 
 } // namespace
 
@@ -64,7 +42,7 @@ private slots:
 
 void TestCatalogLanguage::help_data()
 {
-    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<ToolLocale>("locale");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("start");
 
@@ -75,12 +53,12 @@ void TestCatalogLanguage::help_data()
                             "Tirilo bird quiz (\"tirilo.dat\" and \"avikon.dat\").\n";
     QTest::newRow("German") << German << QStringList{"--help"} << german;
     QTest::newRow("English") << English << QStringList{"--help"} << english;
-    QTest::newRow("no locale at all") << Locale{} << QStringList{"--help"} << english;
-    QTest::newRow("another language") << Locale{"LANG=fr_FR.UTF-8"} << QStringList{"--help"} << english;
+    QTest::newRow("no locale at all") << ToolLocale{} << QStringList{"--help"} << english;
+    QTest::newRow("another language") << ToolLocale{"LANG=fr_FR.UTF-8"} << QStringList{"--help"} << english;
     QTest::newRow("LC_ALL before LANG")
-        << Locale{"LANG=de_DE.UTF-8", "LC_ALL=C.UTF-8"} << QStringList{"--help"} << english;
+        << ToolLocale{"LANG=de_DE.UTF-8", "LC_ALL=C.UTF-8"} << QStringList{"--help"} << english;
     QTest::newRow("LC_MESSAGES before LANG")
-        << Locale{"LANG=en_GB.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << QStringList{"--help"} << german;
+        << ToolLocale{"LANG=en_GB.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << QStringList{"--help"} << german;
     QTest::newRow("a command's help, German") << German << QStringList{"fit", "--help"}
                                               << "Aufruf: tirilo-catalog fit FOTO... -o ORDNER [--crop | "
                                                  "--crop-at X,Y | --pad] [--force]\n";
@@ -89,17 +67,17 @@ void TestCatalogLanguage::help_data()
 // The help starts in the locale's language.
 void TestCatalogLanguage::help()
 {
-    QFETCH(Locale, locale);
+    QFETCH(ToolLocale, locale);
     QFETCH(QStringList, args);
     QFETCH(QString, start);
-    const ToolRun run = RunInLocale(QDir::currentPath(), locale, args);
+    const ToolRun run = RunToolIn(QDir::currentPath(), args, locale);
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith(start), qPrintable(run.out.left(300)));
 }
 
 void TestCatalogLanguage::counts_data()
 {
-    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<ToolLocale>("locale");
     QTest::addColumn<int>("birds");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
@@ -127,14 +105,14 @@ void TestCatalogLanguage::counts_data()
 // What build says, in the locale's language, with the number of birds or errors.
 void TestCatalogLanguage::counts()
 {
-    QFETCH(Locale, locale);
+    QFETCH(ToolLocale, locale);
     QFETCH(int, birds);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
     const QTemporaryDir dir;
     WriteAll(dir.filePath("birds.tsv"), BirdList(birds));
-    const ToolRun run = RunInLocale(dir.path(), locale, {"build", "birds.tsv", "-o", "out"});
+    const ToolRun run = RunToolIn(dir.path(), {"build", "birds.tsv", "-o", "out"}, locale);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, status);
@@ -142,7 +120,7 @@ void TestCatalogLanguage::counts()
 
 void TestCatalogLanguage::sheet_data()
 {
-    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<ToolLocale>("locale");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("warning");
 
@@ -156,13 +134,13 @@ void TestCatalogLanguage::sheet_data()
 // German, for a German class, in every locale.
 void TestCatalogLanguage::sheet()
 {
-    QFETCH(Locale, locale);
+    QFETCH(ToolLocale, locale);
     QFETCH(QString, out);
     QFETCH(QString, warning);
     const QTemporaryDir dir;
     WriteAll(dir.filePath("birds.tsv"), BirdList(2));
-    QCOMPARE(RunInLocale(dir.path(), English, {"build", "birds.tsv"}).status, 0);
-    const ToolRun run = RunInLocale(dir.path(), locale, {"sheet", ".", "--level", "1", "-o", "sheet.pdf"});
+    QCOMPARE(RunToolIn(dir.path(), {"build", "birds.tsv"}, English).status, 0);
+    const ToolRun run = RunToolIn(dir.path(), {"sheet", ".", "--level", "1", "-o", "sheet.pdf"}, locale);
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.contains(warning), qPrintable(run.err));
     QCOMPARE(run.status, 0);

@@ -54,9 +54,6 @@ class TestCatalogTool : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
-    // Tests that run the tool in a temporary folder must not leave the next one in a removed folder.
-    void cleanup() { QDir::setCurrent(startFolder); }
 
     void roundTripGivesIdenticalFiles();
     void buildErrors_data();
@@ -70,9 +67,6 @@ private slots:
     void sampleListHasNoFindings();
     void exitStatuses_data();
     void exitStatuses();
-
-private:
-    QString startFolder;
 };
 
 void TestCatalogTool::roundTripGivesIdenticalFiles()
@@ -142,9 +136,8 @@ void TestCatalogTool::buildErrors()
     WriteAll(out + "/tirilo.dat", "old");
     WriteAll(dir.filePath("birds.tsv"),
              QByteArray(SourceHeader) + "Star\tStar\tCommon Starling\tStarling\t1234\n" + line + "\n");
-    QDir::setCurrent(dir.path());
 
-    const ToolRun run = RunTool({"build", "birds.tsv", "-o", "out"});
+    const ToolRun run = RunToolIn(dir.path(), {"build", "birds.tsv", "-o", "out"});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, message + "\n1 error, nothing written\n");
     // The old file stays as it was, and no new or temporary file is left behind.
@@ -175,12 +168,11 @@ void TestCatalogTool::buildSourceSizeLimit()
     QByteArray list = QByteArray(SourceHeader) + "Star\tStar\tCommon Starling\tStarling\t1234\n#";
     list += QByteArray(size - list.size() - 1, 'x') + '\n';
     WriteAll(dir.filePath("birds.tsv"), list);
-    QDir::setCurrent(dir.path());
 
-    const ToolRun run = RunTool({"build", "birds.tsv", "-o", "out"});
+    const ToolRun run = RunToolIn(dir.path(), {"build", "birds.tsv", "-o", "out"});
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
-    QCOMPARE(QFile::exists("out/tirilo.dat"), status == 0);
+    QCOMPARE(QFile::exists(dir.filePath("out/tirilo.dat")), status == 0);
 }
 
 void TestCatalogTool::buildReportsEveryError()
@@ -189,9 +181,8 @@ void TestCatalogTool::buildReportsEveryError()
     WriteAll(dir.filePath("birds.tsv"), "# comment\n\nGerman\tEnglish\n"
                                         "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1239\n"
                                         "Mauerläufer\tMauerläufer\tWallcreeper\n");
-    QDir::setCurrent(dir.path());
 
-    const ToolRun run = RunTool({"build", "birds.tsv", "-o", "out"});
+    const ToolRun run = RunToolIn(dir.path(), {"build", "birds.tsv", "-o", "out"});
     QCOMPARE(run.status, 1);
     QCOMPARE(
         run.err.split('\n'),
@@ -466,8 +457,7 @@ void TestCatalogTool::exitStatuses()
     QFETCH(QString, printed);
 
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    const ToolRun run = RunTool(args);
+    const ToolRun run = RunToolIn(dir.path(), args);
     QCOMPARE(run.status, status);
     QVERIFY2((run.out + run.err).contains(printed), qPrintable(run.out + run.err));
 }

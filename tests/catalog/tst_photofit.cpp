@@ -141,9 +141,6 @@ class TestPhotoFit : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
-    void cleanup() { QDir::setCurrent(startFolder); }
-
     void inputKinds_data();
     void inputKinds();
     void orientation_data();
@@ -160,9 +157,6 @@ private slots:
     void secondRunKeepsWhatTheFirstMade();
     void wrongUsage_data();
     void wrongUsage();
-
-private:
-    QString startFolder;
 };
 
 void TestPhotoFit::inputKinds_data()
@@ -287,7 +281,7 @@ void TestPhotoFit::largePhotographIsReadScaledInLittleMemory()
     WritePhoto(dir.filePath("camera.jpg"), photo);
 
     const ChildRun run =
-        RunChild({TIRILO_CATALOG_TOOL, "fit", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
+        RunChild({TIRILO_CATALOG_PROGRAM, "fit", dir.filePath("camera.jpg"), "-o", dir.path() + "/pics"});
     QCOMPARE(run.status, 0);
     // Decoded at full size, the photograph alone would take 96 MB as 32-bit pixels.
     if (MemoryFiguresHold)
@@ -330,8 +324,7 @@ void TestPhotoFit::otherFormats()
     QFETCH(QString, seen);
 
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QDir().mkdir("photos");
+    QDir(dir.path()).mkdir("photos");
     TestPhoto photo;
     photo.width = 900;
     photo.height = 600;
@@ -339,11 +332,11 @@ void TestPhotoFit::otherFormats()
         const QRgb colour = Quadrants(x, y, 900, 600);
         return colour == Green ? qRgba(qRed(Green), qGreen(Green), qBlue(Green), 0) : colour;
     };
-    QVERIFY(WritePictureAs("photos/" + name, photo, format));
+    QVERIFY(WritePictureAs(dir.filePath("photos/" + name), photo, format));
 
-    const ToolRun run = RunTool({"fit", "photos", "-o", "pics"});
+    const ToolRun run = RunToolIn(dir.path(), {"fit", "photos", "-o", "pics"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    const QImage picture = MadePicture("pics/Amsel.jpg");
+    const QImage picture = MadePicture(dir.filePath("pics/Amsel.jpg"));
     QString letters;
     for (const QPoint place : {QPoint(100, 100), QPoint(300, 100), QPoint(100, 300), QPoint(300, 300)}) {
         const QRgb colour = picture.pixel(place);
@@ -364,20 +357,20 @@ void TestPhotoFit::otherFormats()
 void TestPhotoFit::deepPngBeyondQtsLimitIsReadReduced()
 {
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
     TestPhoto photo;
     photo.width = 2000;
     photo.height = 1500;
     photo.pixel = [](int x, int y) { return Quadrants(x, y, 2000, 1500); };
-    QVERIFY(WritePictureAs("Amsel.png", photo, "png", true));
+    QVERIFY(WritePictureAs(dir.filePath("Amsel.png"), photo, "png", true));
     const int limit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(8);
-    const ToolRun run = RunTool({"fit", "Amsel.png", "-o", "pics"});
+    const ToolRun run = RunTool({"fit", dir.filePath("Amsel.png"), "-o", dir.filePath("pics")});
     QImageReader::setAllocationLimit(limit);
 
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QCOMPARE(run.out, QString("made pics/Amsel.jpg from Amsel.png (PNG, 2000 × 1500, read at 1067 × 800)\n"));
-    const QImage picture = MadePicture("pics/Amsel.jpg");
+    QCOMPARE(run.out, QString("made %1 from %2 (PNG, 2000 × 1500, read at 1067 × 800)\n")
+                          .arg(dir.filePath("pics/Amsel.jpg"), dir.filePath("Amsel.png")));
+    const QImage picture = MadePicture(dir.filePath("pics/Amsel.jpg"));
     QVERIFY(!picture.isNull());
     QVERIFY(Near(picture.pixel(100, 100), Red));
     QVERIFY(Near(picture.pixel(300, 300), Yellow));
@@ -386,15 +379,14 @@ void TestPhotoFit::deepPngBeyondQtsLimitIsReadReduced()
 void TestPhotoFit::picturesOfTheSameNameClash()
 {
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QDir().mkdir("photos");
-    WritePhoto("photos/Amsel.jpg", TestPhoto{});
-    QVERIFY(WritePictureAs("photos/Amsel.png", TestPhoto{}, "png"));
-    QVERIFY(WritePictureAs("photos/Star.png", TestPhoto{}, "png"));
-    WriteAll("pics/Amsel.jpg", "old");
+    QDir(dir.path()).mkdir("photos");
+    WritePhoto(dir.filePath("photos/Amsel.jpg"), TestPhoto{});
+    QVERIFY(WritePictureAs(dir.filePath("photos/Amsel.png"), TestPhoto{}, "png"));
+    QVERIFY(WritePictureAs(dir.filePath("photos/Star.png"), TestPhoto{}, "png"));
+    WriteAll(dir.filePath("pics/Amsel.jpg"), "old");
 
     // Not even --force writes either over the other, or over the picture made before.
-    const ToolRun run = RunTool({"fit", "photos", "-o", "pics", "--force"});
+    const ToolRun run = RunToolIn(dir.path(), {"fit", "photos", "-o", "pics", "--force"});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString("made pics/Star.jpg from photos/Star.png (PNG, 64 × 48)\n"));
     QCOMPARE(run.err, QString("photos/Amsel.jpg: not made, as photos/Amsel.png would make the same picture "
@@ -402,7 +394,7 @@ void TestPhotoFit::picturesOfTheSameNameClash()
                               "photos/Amsel.png: not made, as photos/Amsel.jpg would make the same picture "
                               "Amsel.jpg; rename one of them\n"
                               "1 of 3 pictures made, 2 not made\n"));
-    QCOMPARE(ReadAll("pics/Amsel.jpg"), QByteArray("old"));
+    QCOMPARE(ReadAll(dir.filePath("pics/Amsel.jpg")), QByteArray("old"));
 }
 
 void TestPhotoFit::brokenPhotographsAmongGoodOnes()
@@ -427,9 +419,8 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
     WriteAll(dir.filePath("photos/Star.jfif"), good);
     // A named pipe would block a reader that waits for a writer.
     QCOMPARE(mkfifo(qPrintable(dir.filePath("photos/Fink.jpg")), 0600), 0);
-    QDir::setCurrent(dir.path());
 
-    const ToolRun run = RunTool({"fit", "photos", "missing.jpg", "-o", "pics"});
+    const ToolRun run = RunToolIn(dir.path(), {"fit", "photos", "missing.jpg", "-o", "pics"});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString("made pics/Amsel.jpg from photos/Amsel.jpg (640 × 480)\n"
                               "made pics/Elster.jpeg from photos/Elster.jpeg (640 × 480)\n"
@@ -451,32 +442,31 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
                          QString::fromStdString(QtReadableFormats()) + ")",
                      "missing.jpg: cannot be opened: No such file or directory",
                      "3 of 10 pictures made, 7 not made", ""}));
-    QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(dir.filePath("pics")).entryList(QDir::Files | QDir::Hidden),
              QStringList({"Amsel.jpg", "Elster.jpeg", "Star.jpg"}));
 }
 
 void TestPhotoFit::existingPicturesAreKept()
 {
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    WritePhoto("Amsel.jpg", TestPhoto{});
-    WriteAll("pics/Amsel.jpg", "old");
+    WritePhoto(dir.filePath("Amsel.jpg"), TestPhoto{});
+    WriteAll(dir.filePath("pics/Amsel.jpg"), "old");
 
     // A picture that exists is the user's own, perhaps with a chosen crop: kept, and no failure.
-    ToolRun run = RunTool({"fit", "Amsel.jpg", "-o", "pics"});
+    ToolRun run = RunToolIn(dir.path(), {"fit", "Amsel.jpg", "-o", "pics"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QString("pics/Amsel.jpg: exists, kept; --force to make it again\n"
                               "0 of 1 pictures made, 1 kept as it was\n"));
     QCOMPARE(run.err, QString());
-    QCOMPARE(ReadAll("pics/Amsel.jpg"), QByteArray("old"));
+    QCOMPARE(ReadAll(dir.filePath("pics/Amsel.jpg")), QByteArray("old"));
 
-    run = RunTool({"fit", "Amsel.jpg", "-o", "pics", "--force"});
+    run = RunToolIn(dir.path(), {"fit", "Amsel.jpg", "-o", "pics", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QVERIFY(!MadePicture("pics/Amsel.jpg").isNull());
-    QCOMPARE(QDir("pics").entryList(QDir::Files | QDir::Hidden), QStringList{"Amsel.jpg"});
+    QVERIFY(!MadePicture(dir.filePath("pics/Amsel.jpg")).isNull());
+    QCOMPARE(QDir(dir.filePath("pics")).entryList(QDir::Files | QDir::Hidden), QStringList{"Amsel.jpg"});
 
     // Not even --force writes over the photograph itself.
-    run = RunTool({"fit", "pics/Amsel.jpg", "-o", "pics", "--force"});
+    run = RunToolIn(dir.path(), {"fit", "pics/Amsel.jpg", "-o", "pics", "--force"});
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.startsWith("pics/Amsel.jpg: is in the folder the pictures go to"), qPrintable(run.err));
 }
@@ -484,14 +474,13 @@ void TestPhotoFit::existingPicturesAreKept()
 void TestPhotoFit::secondRunKeepsWhatTheFirstMade()
 {
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    WriteAll("photos/Amsel.jpg", PhotoBytes(TestPhoto{}));
-    WriteAll("photos/Dohle.jpg", PhotoBytes(TestPhoto{}));
-    QCOMPARE(RunTool({"fit", "photos", "-o", "pics"}).status, 0);
+    WriteAll(dir.filePath("photos/Amsel.jpg"), PhotoBytes(TestPhoto{}));
+    WriteAll(dir.filePath("photos/Dohle.jpg"), PhotoBytes(TestPhoto{}));
+    QCOMPARE(RunToolIn(dir.path(), {"fit", "photos", "-o", "pics"}).status, 0);
     // A name stored in UTF-8 is a file name in UTF-8.
-    WriteAll("photos/Trauerschnäpper.jpg", PhotoBytes(TestPhoto{}));
+    WriteAll(dir.filePath("photos/Trauerschnäpper.jpg"), PhotoBytes(TestPhoto{}));
 
-    const ToolRun run = RunTool({"fit", "photos", "-o", "pics"});
+    const ToolRun run = RunToolIn(dir.path(), {"fit", "photos", "-o", "pics"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split('\n');
@@ -500,7 +489,7 @@ void TestPhotoFit::secondRunKeepsWhatTheFirstMade()
     QCOMPARE(lines[1], QString("pics/Dohle.jpg: exists, kept; --force to make it again"));
     QVERIFY2(lines[2].startsWith("made pics/Trauerschnäpper.jpg from photos/Trauerschnäpper.jpg"),
              qPrintable(lines[2]));
-    QVERIFY(!MadePicture("pics/Trauerschnäpper.jpg").isNull());
+    QVERIFY(!MadePicture(dir.filePath("pics/Trauerschnäpper.jpg")).isNull());
     QCOMPARE(lines[3], QString("1 of 3 pictures made, 2 kept as they were"));
 }
 
@@ -522,11 +511,10 @@ void TestPhotoFit::wrongUsage()
     QFETCH(QStringList, args);
 
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    const ToolRun run = RunTool(args);
+    const ToolRun run = RunToolIn(dir.path(), args);
     QCOMPARE(run.status, 2);
     QVERIFY(run.err.startsWith("Usage: tirilo-catalog fit PHOTO..."));
-    QVERIFY(!QDir("pics").exists());
+    QVERIFY(!QDir(dir.filePath("pics")).exists());
 }
 
 QTEST_GUILESS_MAIN(TestPhotoFit)

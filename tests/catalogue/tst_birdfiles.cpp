@@ -27,14 +27,13 @@ private slots:
         QFETCH(int, bytes);
         QFETCH(int, length);
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
         QByteArray data;
         for (int i = 0; i * 60 < bytes; ++i)
             data += FileBytes({MakeRecord("Vogel " + std::to_string(i), "V", "2")});
-        WriteFile("tirilo.dat", data.left(bytes));
-        WriteFile("avikon.dat", data.left(bytes));
+        WriteFile(folder.path("tirilo.dat"), data.left(bytes));
+        WriteFile(folder.path("avikon.dat"), data.left(bytes));
         TTLRecords german, english;
-        LoadBirdFiles(german, english);
+        LoadBirdFiles(german, english, folder.path().toStdString());
         QCOMPARE(int(german.size()), length);
         QCOMPARE(int(english.size()), length);
         if (length > 0) {
@@ -47,16 +46,15 @@ private slots:
     void valuesStayWithinTheirFields()
     {
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
         QByteArray record = FileBytes({MakeRecord("Amsel ", "Amsel", "12", "u")});
         record[0] = char(255);  // Name claims 255 bytes: cut to its 30
         record[31] = char(200); // ShortName: cut to 20
         record[52] = char(9);   // Levels: cut to 5
         record[58] = char(2);   // Umlaut: cut to 1
-        WriteFile("tirilo.dat", record);
-        WriteFile("avikon.dat", QByteArray());
+        WriteFile(folder.path("tirilo.dat"), record);
+        WriteFile(folder.path("avikon.dat"), QByteArray());
         TTLRecords german, english;
-        LoadBirdFiles(german, english);
+        LoadBirdFiles(german, english, folder.path().toStdString());
         QCOMPARE(german[1].Name.value().size(), std::size_t(30));
         QCOMPARE(german[1].Name.value().substr(0, 6), std::string("Amsel "));
         QCOMPARE(german[1].ShortName.value().size(), std::size_t(20));
@@ -77,12 +75,11 @@ private slots:
         QFETCH(bool, withGerman);
         QFETCH(int, germanLength);
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
         if (withGerman)
-            WriteFile("tirilo.dat", FileBytes({MakeRecord("Amsel", "Amsel", "1")}));
+            WriteFile(folder.path("tirilo.dat"), FileBytes({MakeRecord("Amsel", "Amsel", "1")}));
         TTLRecords german{TTLRecord{}}, english{TTLRecord{}};
         try {
-            LoadBirdFiles(german, english);
+            LoadBirdFiles(german, english, folder.path().toStdString());
             QFAIL("a missing file must fail");
         } catch (const FileError &error) {
             QCOMPARE(QString(error.what()), QString("File not found"));
@@ -100,22 +97,49 @@ private slots:
             return;
         }
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
-        WriteFile("tirilo.dat", FileBytes({MakeRecord("Amsel", "Amsel", "1")}));
-        WriteFile("avikon.dat", FileBytes({MakeRecord("Blackbird", "Blackbird", "1")}));
-        QVERIFY(QFile::setPermissions("tirilo.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        WriteFile(folder.path("tirilo.dat"), FileBytes({MakeRecord("Amsel", "Amsel", "1")}));
+        WriteFile(folder.path("avikon.dat"), FileBytes({MakeRecord("Blackbird", "Blackbird", "1")}));
+        QVERIFY(QFile::setPermissions(folder.path("tirilo.dat"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         TTLRecords german, english;
-        LoadBirdFiles(german, english);
+        LoadBirdFiles(german, english, folder.path().toStdString());
         QCOMPARE(int(german.size()), 2);
+    }
+
+    // A file of exactly the limit is read; one byte more is refused with its name and size, unread.
+    void fileSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("exactly the limit") << qint64(MaxBirdFileBytes) << QString();
+        QTest::newRow("one byte over")
+            << qint64(MaxBirdFileBytes) + 1
+            << "Die Datei „avikon.dat“ ist mit 16.777.217 Bytes zu groß für eine Vogelliste: Tirilo liest "
+               "höchstens 16.777.216 Bytes (16 MB).";
+    }
+    void fileSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, error);
+        BirdFolder folder(GardenBirds());
+        QVERIFY(QFile::resize(folder.path("avikon.dat"), size)); // sparse: no disk space taken
+        TTLRecords german, english;
+        try {
+            LoadBirdFiles(german, english, folder.path().toStdString());
+            QVERIFY2(error.isEmpty(), "a file beyond the limit must fail");
+            QCOMPARE(english.size(), std::size_t(size / 60 + 1));
+        } catch (const FileError &failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()), error);
+            QCOMPARE(QString::fromStdString(failure.file.filename().string()), QString("avikon.dat"));
+            QVERIFY(english.empty());
+        }
     }
 
     void directoryInsteadOfFile()
     {
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
-        QDir().mkdir("tirilo.dat");
+        QDir(folder.path()).mkdir("tirilo.dat");
         TTLRecords german, english;
-        QVERIFY_THROWS_EXCEPTION(FileError, LoadBirdFiles(german, english));
+        QVERIFY_THROWS_EXCEPTION(FileError, LoadBirdFiles(german, english, folder.path().toStdString()));
     }
 };
 

@@ -65,10 +65,9 @@ private slots:
         QFETCH(int, error);
         QFETCH(bool, whole);
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
         const QByteArray bytes = NoiseBytes(1000, 3);
-        WriteFile("noise", bytes);
-        const ReadOnlyFile file("noise");
+        WriteFile(folder.path("noise"), bytes);
+        const ReadOnlyFile file(folder.path("noise").toStdString());
         const FaultyReads faulty(100, error);
         try {
             const std::vector<unsigned char> read = file.readAll(bytes.size());
@@ -85,12 +84,11 @@ private slots:
     void dataFileThatFailsMidway()
     {
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
-        WriteFile("tirilo.dat",
+        WriteFile(folder.path("tirilo.dat"),
                   FileBytes({MakeRecord("Amsel", "Amsel", "1"), MakeRecord("Star", "Star", "1")}));
         const FaultyReads faulty(60, EIO);
         try {
-            ReadBirdFile("tirilo.dat");
+            ReadBirdFile(folder.path("tirilo.dat").toStdString());
             QFAIL("a failed read must fail the file");
         } catch (const FileError &failure) {
             QCOMPARE(QString(failure.what()), QString::fromLocal8Bit(std::strerror(EIO)));

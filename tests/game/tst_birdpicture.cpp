@@ -27,10 +27,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, size);
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
-        QDir().mkdir("pics");
-        WriteFile("pics/Amsel.jpg", bytes);
-        const QImage image = LoadBirdPicture("./pics/Amsel.jpg");
+        QDir(folder.path()).mkdir("pics");
+        WriteFile(folder.path("pics/Amsel.jpg"), bytes);
+        const QImage image = LoadBirdPicture("./pics/Amsel.jpg", folder.path().toStdString());
         QCOMPARE(image.size(), size);
         QCOMPARE(QColor(image.pixel(10, 10)).red() / 10, 20);
     }
@@ -63,11 +62,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
-        QDir().mkdir("pics");
-        WriteFile("pics/Amsel.jpg", bytes);
+        QDir(folder.path()).mkdir("pics");
+        WriteFile(folder.path("pics/Amsel.jpg"), bytes);
         try {
-            LoadBirdPicture("./pics/Amsel.jpg");
+            LoadBirdPicture("./pics/Amsel.jpg", folder.path().toStdString());
             QFAIL("a bad picture must fail");
         } catch (const PictureError &error) {
             QCOMPARE(QString(error.what()), message);
@@ -89,11 +87,11 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, loads);
         BirdFolder folder;
-        QDir().mkdir("pics");
-        WriteFile("pics/Amsel.jpg", JpegBytes(400, 300));
-        QVERIFY(QFile::resize("pics/Amsel.jpg", size));
+        QDir(folder.path()).mkdir("pics");
+        WriteFile(folder.path("pics/Amsel.jpg"), JpegBytes(400, 300));
+        QVERIFY(QFile::resize(folder.path("pics/Amsel.jpg"), size));
         try {
-            QCOMPARE(LoadBirdPicture("./pics/Amsel.jpg").size(), QSize(400, 300));
+            QCOMPARE(LoadBirdPicture("./pics/Amsel.jpg", folder.path().toStdString()).size(), QSize(400, 300));
             QVERIFY2(loads, "a file beyond the limit must fail");
         } catch (const PictureError &error) {
             QVERIFY2(!loads, error.what());
@@ -113,11 +111,10 @@ private slots:
     {
         QFETCH(QString, path);
         BirdFolder folder;
-        const WorkingFolder entered(folder.path());
-        QDir().mkpath("pics/Ordner.jpg");
-        WriteJpeg("tirilo.jpg", Qt::red); // exists, but lies outside the picture folder
+        QDir(folder.path()).mkpath("pics/Ordner.jpg");
+        WriteJpeg(folder.path("tirilo.jpg"), Qt::red); // exists, but lies outside the picture folder
         try {
-            LoadBirdPicture(path.toStdString());
+            LoadBirdPicture(path.toStdString(), folder.path().toStdString());
             QFAIL("must not open");
         } catch (const PictureError &error) {
             QCOMPARE(QString(error.what()), "Unable to open file \"" + path + "\"");

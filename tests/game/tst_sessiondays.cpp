@@ -97,6 +97,17 @@ struct Day
     QuizSession session;
 };
 
+// Fourteen birds of level 2, more than the ten new birds a day.
+std::vector<TestBird> FourteenBirds()
+{
+    std::vector<TestBird> birds;
+    for (int i = 0; i < 14; ++i) {
+        const std::string name = "Vogel" + std::to_string(i + 10);
+        birds.push_back({name, name, "Bird " + std::to_string(i), "", "2", ""});
+    }
+    return birds;
+}
+
 } // namespace
 
 class TestSessionDays : public QObject
@@ -261,6 +272,91 @@ private slots:
         progress.setDay(18, 8);
         day.session.newQuiz();
         QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (1 + 4 neue)"));
+    }
+
+    // With two players and nothing due today, the box names the sooner of their next days, whichever
+    // player's it is: a round is worth starting as soon as one of them has a bird due.
+    void nextDueOfTwoPlayersIsTheSooner_data()
+    {
+        QTest::addColumn<bool>("firstMisses"); // player 1 misses every bird and player 2 none, or the reverse
+        QTest::newRow("player 1 due sooner") << true;
+        QTest::newRow("player 2 due sooner") << false;
+    }
+    void nextDueOfTwoPlayersIsTheSooner()
+    {
+        QFETCH(bool, firstMisses);
+        FakeProgress progress;
+        progress.setDay(17, 19);
+        Day day(progress, GardenBirds());
+        // Each plays the level alone first: a missed bird is due tomorrow, a known one days later.
+        for (const std::string player : {"Anna", "Ben"}) {
+            day.session.namePlayers(player, "Spieler 2");
+            day.session.newQuiz();
+            day.session.startButton(0);
+            const bool misses = (player == "Anna") == firstMisses;
+            for (int question = 0; question < 4; ++question)
+                day.answer(!misses);
+        }
+        const std::string tomorrow = "Heute ist in dieser Gruppe kein Vogel mehr fällig. Der nächste ist morgen fällig.";
+        const auto nextDueBox = [&] {
+            day.session.newQuiz();
+            day.session.startDueRound();
+            const std::optional<MessageView> box = day.session.takeMessage();
+            return box ? box->text : std::string("no box");
+        };
+        day.session.namePlayers(firstMisses ? "Ben" : "Anna", "Spieler 2");
+        const std::string laterAlone = nextDueBox();
+        QVERIFY2(laterAlone != tomorrow && laterAlone.ends_with(" fällig."), laterAlone.c_str());
+
+        day.session.choosePlayers(2);
+        day.session.namePlayers("Anna", "Ben");
+        QCOMPARE(nextDueBox(), tomorrow);
+    }
+
+    // Two players of one name are one learner: within the session, what either of them answers is the
+    // memory of both, so every bird either missed is due the next morning.
+    void twoPlayersOfOneNameShareTheirMemory()
+    {
+        FakeProgress progress;
+        progress.setDay(17, 19);
+        Day day(progress, GardenBirds());
+        day.session.choosePlayers(2);
+        day.session.namePlayers("Anna", "Anna");
+        day.session.startButton(0);
+        for (int question = 0; question < 4; ++question)
+            day.answer(false); // two birds missed by each turn
+        QCOMPARE(progress.kept.size(), std::size_t(4));
+
+        progress.setDay(18, 8);
+        day.session.newQuiz();
+        QCOMPARE(day.session.view().dueCaption, std::string("Fällige Vögel (4)"));
+    }
+
+    // A bird first seen on an earlier day and reviewed today is no new bird of today: after a round of ten
+    // reviews, the day's new birds are still to come.
+    void reviewsLeaveRoomForNewBirds()
+    {
+        const std::vector<TestBird> birds = FourteenBirds();
+        FakeProgress progress;
+        progress.setDay(17, 10);
+        {
+            Day day1(progress, birds);
+            day1.session.startDueRound();
+            QCOMPARE(day1.session.view().quizHeading, std::string("QUIZ: Vogel 1 / 10"));
+            for (int question = 0; question < 10; ++question)
+                day1.answer(false);
+        }
+        progress.setDay(18, 10);
+        Day day2(progress, birds);
+        day2.session.chooseQuestionLimit(10);
+        day2.session.startDueRound();
+        QCOMPARE(day2.session.view().quizHeading, std::string("QUIZ: Vogel 1 / 10"));
+        for (int question = 0; question < 10; ++question)
+            day2.answer(true);
+        day2.session.newQuiz();
+        day2.session.startDueRound();
+        QVERIFY(!day2.session.takeMessage());
+        QCOMPARE(day2.session.view().quizHeading, std::string("QUIZ: Vogel 1 / 4"));
     }
 
     // Without a place to keep progress, nothing is offered that would need it.

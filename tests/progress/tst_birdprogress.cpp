@@ -1,6 +1,7 @@
 // What a player's answers add up to per bird and per day, as the progress window and the export show it.
 #include "BirdProgress.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstdlib>
@@ -145,6 +146,24 @@ private slots:
             QCOMPARE(counts[i].asked, asked[qsizetype(i)]);
             QCOMPARE(counts[i].right, right[qsizetype(i)]);
         }
+    }
+
+    // A day is the players' own: an answer at half past midnight in Germany, still the evening before in
+    // UTC, counts on the German day.
+    void perDayIsTheLocalDay()
+    {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+        const auto backToUtc = qScopeGuard([] {
+            setenv("TZ", "UTC", 1);
+            tzset();
+        });
+        AnswerRecord answer = At(0, 23, "Amsel", true);
+        answer.utcMillis += duration_cast<milliseconds>(minutes(30)).count(); // 00:30 on 6 March in Berlin
+        const std::vector<DayCount> counts = AnswersPerDay({answer}, Day1 + std::chrono::days(1), 2);
+        QCOMPARE(counts.size(), std::size_t(2));
+        QCOMPARE(counts[0].asked, 0);
+        QCOMPARE(counts[1].asked, 1);
     }
 };
 

@@ -141,6 +141,8 @@ private slots:
         QTest::newRow("formula +") << "+1+1" << "'+1+1" << "'+1+1";
         QTest::newRow("formula -") << "-2+3" << "'-2+3" << "'-2+3";
         QTest::newRow("formula @") << "@SUM(1)" << "'@SUM(1)" << "'@SUM(1)";
+        QTest::newRow("formula after a tab") << "\t=1+1" << "'\t=1+1" << "'\t=1+1";
+        QTest::newRow("formula after a carriage return") << "\r=1+1" << "\"'\r=1+1\"" << "'\r=1+1";
         QTest::newRow("a sign inside is harmless") << "Anna-Lena" << "Anna-Lena" << "Anna-Lena";
     }
     void cellsStayCells()
@@ -203,6 +205,29 @@ private slots:
                                        "05.03.2024", "07.03.2024"}));
         QCOMPARE(rows[2], (QStringList{"Ben", "1", "100 %", "0", "0", "2", "0", "1", "2", "0", "0", "1",
                                        "05.03.2024", "05.03.2024"}));
+    }
+
+    // The share right as the window shows it: rounded to whole per cent, not cut off.
+    void shareIsRounded_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("share");
+        QTest::newRow("2 of 3") << 3 << 2 << "67 %";
+        QTest::newRow("1 of 6") << 6 << 1 << "17 %";
+    }
+    void shareIsRounded()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, right);
+        QFETCH(QString, share);
+        QTemporaryDir own;
+        ProgressStore store(own.filePath("share.sqlite").toStdString());
+        for (int i = 0; i < asked; ++i)
+            store.record(Answer("Anna", "Amsel", i < right, i < right ? "Amsel" : "Star", 9 + i));
+        const QList<QStringList> rows = ReadCsvWithMark(ProgressCsv(store, {}));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1][4], share);
     }
 
     void anUnwritableFileIsNamed()

@@ -1,6 +1,7 @@
 // Data files that are not what they should be: unusable ones give a clear error, odd ones their defined
 // result, and nothing is read outside a field or a catalogue (the sanitizer run checks that).
 #include "AsNobody.h"
+#include "BirdFiles.h"
 #include "ModalBoxes.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
@@ -61,6 +62,15 @@ private slots:
         row("avikon.dat a directory", "avikon.dat", "directory", isDirectory, 7, 0, garden);
         row("tirilo.dat unreadable", "tirilo.dat", "unreadable", "Access denied", 0, 0, none);
         row("avikon.dat unreadable", "avikon.dat", "unreadable", "Access denied", 7, 0, garden);
+        // Far beyond any bird list: named with its size, and never read into memory.
+        row("tirilo.dat too large", "tirilo.dat", "too large",
+            "Die Datei „tirilo.dat“ ist mit 16.777.217 Bytes zu groß für eine Vogelliste: Tirilo liest höchstens "
+            "16.777.216 Bytes (16 MB).",
+            0, 0, none);
+        row("avikon.dat too large", "avikon.dat", "too large",
+            "Die Datei „avikon.dat“ ist mit 16.777.217 Bytes zu groß für eine Vogelliste: Tirilo liest höchstens "
+            "16.777.216 Bytes (16 MB).",
+            7, 0, garden);
         // A pipe is no file of records: it holds none, and opening it must not wait for a writer.
         row("tirilo.dat a named pipe", "tirilo.dat", "pipe", "", 0, 7, none);
     }
@@ -81,6 +91,8 @@ private slots:
         file = folder.path(file);
         if (kind == "unreadable") {
             QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+        } else if (kind == "too large") {
+            QVERIFY(QFile::resize(file, qint64(MaxBirdFileBytes) + 1)); // sparse: no disk space taken
         } else {
             QVERIFY(QFile::remove(file));
             QVERIFY(kind == "directory" ? QDir().mkdir(file) : ::mkfifo(qPrintable(file), 0600) == 0);

@@ -34,18 +34,14 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
-    void cleanup() { QDir::setCurrent(startFolder); }
-
     void prepareStart_data();
     void prepareStart();
+    void playsTheFolderItStartsIn_data();
+    void playsTheFolderItStartsIn();
     void endsBeforeQtStarts_data();
     void endsBeforeQtStarts();
     void exportsWithoutAWindow();
     void exportsWithTheFoldersNames();
-
-private:
-    QString startFolder;
 };
 
 void TestCommandLine::prepareStart_data()
@@ -54,14 +50,13 @@ void TestCommandLine::prepareStart_data()
     // (a folder), "-birds" (a folder), "locked" (a folder nobody may enter) and "list.txt" (a file).
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status"); // -1: go on and play
-    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("folder"); // the folder played; the working folder never changes
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     const auto row = [](const char *name, const QStringList &args, int status, const QString &folder,
                         const QString &out, const QString &err) {
         QTest::newRow(name) << args << status << folder << out << err;
     };
-    row("no argument", {}, -1, "@", "", "");
     row("folder", {"@/birds"}, -1, "@/birds", "", "");
     row("folder with a dash after --", {"--", "@/-birds"}, -1, "@/-birds", "", "");
     row("missing folder", {"@/nest"}, 2, "@", "", "tirilo: Den Ordner „@/nest“ gibt es nicht.\n");
@@ -98,7 +93,7 @@ void TestCommandLine::prepareStart()
     QFile list(base + "/list.txt");
     QVERIFY(list.open(QIODevice::WriteOnly));
     QVERIFY(QFile::setPermissions(base + "/locked", QFileDevice::Permissions()));
-    QVERIFY(QDir::setCurrent(base));
+    const QString workingFolder = QDir::currentPath();
 
     std::vector<std::string> arguments;
     for (const QString &arg : args)
@@ -110,13 +105,45 @@ void TestCommandLine::prepareStart()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(result.value_or(-1), status);
-    QCOMPARE(QDir::currentPath(), QString(folder).replace("@", base));
+    QCOMPARE(QDir::currentPath(), workingFolder);
+    if (!result)
+        QCOMPARE(QString::fromStdString(PlayedFolder(ParseCommandLine(arguments))),
+                 QString(folder).replace("@", base));
     // Help is long: its first line stands for it, and it must name both options.
     const QString printedText = QString::fromStdString(printed.str());
     QCOMPARE(printedText.left(out.size()), out.replace("@", base));
     if (out.startsWith("Aufruf"))
         QVERIFY(printedText.contains("--help") && printedText.contains("--version"));
     QCOMPARE(QString::fromStdString(complaints.str()), err.replace("@", base));
+}
+
+void TestCommandLine::playsTheFolderItStartsIn_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("folder"); // "@": the folder it starts in
+    QTest::newRow("no folder given") << QStringList{} << "@";
+    QTest::newRow("a folder relative to it") << QStringList{"birds"} << "@/birds";
+}
+
+// No folder given means the folder the program starts in; a relative folder is found from there.
+void TestCommandLine::playsTheFolderItStartsIn()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, folder);
+    QTemporaryDir temporary;
+    const QString base = QDir(temporary.path()).canonicalPath();
+    QVERIFY(QDir(base).mkpath("birds"));
+    std::string played;
+    {
+        const WorkingFolder startedIn(base);
+        std::vector<std::string> arguments;
+        for (const QString &arg : args)
+            arguments.push_back(arg.toStdString());
+        std::ostringstream printed, complaints;
+        QCOMPARE(PrepareStart(arguments, printed, complaints), std::nullopt);
+        played = PlayedFolder(ParseCommandLine(arguments));
+    }
+    QCOMPARE(QString::fromStdString(played), QString(folder).replace("@", base));
 }
 
 void TestCommandLine::endsBeforeQtStarts_data()

@@ -52,7 +52,8 @@ private:
     QTemporaryDir dir;
 };
 
-// Makes folder the working directory while it lives, for the routines that read relative to it by default.
+// Makes folder the working directory while it lives, for the tests of what no folder given means: the
+// folder the program starts in. Nothing else changes the working folder.
 class WorkingFolder
 {
 public:

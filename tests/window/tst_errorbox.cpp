@@ -22,7 +22,7 @@ int AnswerOneError(const QString &answer)
     ModalBoxes boxes = answer == "Return"             ? ModalBoxes(Qt::Key_Return)
                        : answer == "Programm beenden" ? ModalBoxes(QMessageBox::Abort)
                                                       : ModalBoxes(QMessageBox::Ok);
-    RunGuarded(nullptr, [] { throw std::runtime_error("File not found"); });
+    RunGuarded(nullptr, {}, [] { throw std::runtime_error("File not found"); });
     std::printf("went on after %zu box(es)\n", boxes.seen().size());
     return EXIT_SUCCESS;
 }

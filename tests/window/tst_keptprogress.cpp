@@ -83,6 +83,31 @@ private slots:
         QCOMPARE(QString::fromStdString(answers[0].dataFolder), QDir::toNativeSeparators(folder.path()));
     }
 
+    // "Einstellungen zurücksetzen" brings back the first start's player, in the name box and in the session:
+    // the birds counted due are that player's, and what is answered next is kept under that name.
+    void resetSettingsNamesThePlayerAgain()
+    {
+        BirdFolder folder(GardenBirds());
+        QTemporaryDir home;
+        const QString file = home.filePath("fortschritt.sqlite");
+        ProgressStore(file.toStdString()).record(AnswerDaysAgo("Anna", "Amsel", false, 2));
+        {
+            TfTL window(folder.path(), file);
+            window.show();
+            TfTLProbe p(window);
+            p.edit("edName1")->setText("Anna");
+            emit p.edit("edName1")->editingFinished();
+            QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+            p.choose("mSettingsReset");
+            QCOMPARE(p.edit("edName1")->text(), QString("Spieler 1"));
+            QCOMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (0)"));
+            PlayOneQuestion(p);
+        }
+        ProgressStore store(file.toStdString());
+        QCOMPARE(store.answersOf("Anna").size(), std::size_t(1));
+        QCOMPARE(store.answersOf("Spieler 1").size(), std::size_t(1));
+    }
+
     // A large store must not hold up the first frame: the player's memory is read once the window is on
     // view, and then counts the birds due.
     void memoryIsReadAfterTheFirstFrame()

@@ -64,7 +64,9 @@ private slots:
             QCOMPARE(p->edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
             if (question < 4) {
                 QCOMPARE(p->button("btStart")->text(), QString("Frage"));
-                QTest::qWait(600); // the list's type-ahead forgets the letters typed before
+                // What a user's pause does, without waiting for it: the list's type-ahead forgets the letters
+                // typed before, so that the next name's letters start a search of their own.
+                p->list()->view()->keyboardSearch(QString());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
                 QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
             }

@@ -144,6 +144,41 @@ class TestProgressWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The chart names today, as "heute", and every seventh day back from it, however many days it shows.
+    void dayChartNamesTodayAndEverySeventhDayBack_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("labels"); // oldest first; empty where no date is written
+        const QString none;
+        QTest::newRow("four weeks") << 28
+                                    << (QStringList(6, none) + QStringList{"20.11."} + QStringList(6, none) +
+                                        QStringList{"27.11."} + QStringList(6, none) + QStringList{"04.12."} +
+                                        QStringList(6, none) + QStringList{"heute"});
+        QTest::newRow("ten days") << 10 << (QStringList(2, none) + QStringList{"04.12."} + QStringList(6, none) +
+                                            QStringList{"heute"});
+    }
+    void dayChartNamesTodayAndEverySeventhDayBack()
+    {
+        QFETCH(int, days);
+        QFETCH(QStringList, labels);
+        const CalendarDay today = std::chrono::year{2026} / std::chrono::December / 11;
+        std::vector<DayCount> counts;
+        for (int k = days - 1; k >= 0; --k)
+            counts.push_back({today - std::chrono::days(k), 0, 0});
+        DayChart chart;
+        chart.setDays(counts);
+        chart.resize(chart.sizeHint());
+        const std::vector<DayChart::Tick> ticks = chart.ticks();
+        QStringList dates;
+        for (const DayChart::Tick &tick : ticks)
+            dates << tick.date;
+        QCOMPARE(dates, labels);
+        // A tick under every day, left to right, inside the chart.
+        for (std::size_t k = 1; k < ticks.size(); ++k)
+            QVERIFY(ticks[k].x > ticks[k - 1].x);
+        QVERIFY(ticks.front().x >= 0 && ticks.back().x < chart.width());
+    }
+
     // After a quiz: every bird asked once, the one missed with the bird named instead; the stages of every
     // level; today's right answers in the chart.
     void showsTheAnswersPlayed()
@@ -326,28 +361,6 @@ private slots:
         session.p.choose("mFileProgress");
         QCOMPARE(level->currentText(), QString("Level 4"));
         QCOMPARE(Column(list, Name), (QStringList{"Amsel", "Grünfink", "Mauersegler"}));
-    }
-
-    // A tick under every day and a date under every seventh, counted back from "heute".
-    void dayChartTicks()
-    {
-        ProgressSession session;
-        session.name("Anna");
-        session.p.choose("mFileProgress");
-        auto *chart = ProgressDialog(session.window)->findChild<DayChart *>("progressChart");
-        const std::vector<DayChart::Tick> ticks = chart->ticks();
-        QCOMPARE(ticks.size(), std::size_t(28));
-        const QDate today = QDate::currentDate();
-        for (int k = 0; k < 28; ++k) {
-            const int back = 27 - k;
-            const QString date = back == 0 ? QString("heute")
-                                 : back % 7 == 0 ? today.addDays(-back).toString("dd.MM.")
-                                                 : QString();
-            QCOMPARE(ticks[std::size_t(k)].date, date);
-            if (k > 0)
-                QVERIFY(ticks[std::size_t(k)].x > ticks[std::size_t(k - 1)].x);
-        }
-        QVERIFY(ticks.front().x >= 0 && ticks.back().x < chart->width());
     }
 
     // At zoom 1 the window's first size leaves room for at least eight birds in the table.

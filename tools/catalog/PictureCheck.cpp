@@ -6,7 +6,6 @@
 #include "PicturePath.h"
 #include "RecordCheck.h"
 #include "ToolText.h"
-#include "WorkingDirectory.h"
 
 namespace fs = std::filesystem;
 
@@ -14,8 +13,6 @@ std::vector<std::string> PictureFindings(const fs::path &folder, const TTLRecord
                                          const TTLRecords &birdsEng)
 {
     std::vector<std::string> findings;
-    // The reasons are looked up where the quiz would look, relative to its folder.
-    const WorkingDirectory inFolder(folder);
     const NameOptions german;
     const NameOptions english{false, true, false, false, false, true};
     for (int i = 1; i < static_cast<int>(birdsGer.size()); ++i) {
@@ -23,9 +20,9 @@ std::vector<std::string> PictureFindings(const fs::path &folder, const TTLRecord
         const std::string path = PictureFileName(birdsGer, i, german, birdsGer, birdsEng);
         std::string problem;
         try {
-            problem = ShownPictureProblem(LoadBirdPicture(path));
+            problem = ShownPictureProblem(LoadBirdPicture(path, folder.string()));
         } catch (const PictureError &error) {
-            problem = ExplainUnshownPicture(path, error);
+            problem = ExplainUnshownPicture(folder, path, error);
         }
         if (!problem.empty())
             findings.push_back(Utf8(QCoreApplication::translate("PictureCheck", "%1: picture \"%2\": %3")

@@ -24,9 +24,9 @@ QString MakeItFit()
     return QCoreApplication::translate("PictureDiagnosis", "make it fit with \"tirilo-catalog fit\"");
 }
 
-// How to make the quiz's picture wanted of photograph, a file that is no JPEG: fit reads what Qt reads,
-// and a phone's HEIC is converted first. A photograph under the wanted name itself is renamed to its kind's
-// ending first, as fit would write its picture over it.
+// How to make the quiz's picture wanted (as the quiz names it) of photograph (where it lies), a file that is no
+// JPEG: fit reads what Qt reads, and a phone's HEIC is converted first. A photograph under the wanted name
+// itself is renamed to its kind's ending first, as fit would write its picture over it.
 QString MendNotJpeg(const fs::path &photograph, const fs::path &wanted)
 {
     const QString fitCommand = QStringLiteral("tirilo-catalog fit %1 -o %2");
@@ -57,12 +57,12 @@ QString MendNotJpeg(const fs::path &photograph, const fs::path &wanted)
         .arg(Arg(renamed.filename().string()), fitCommand.arg(Arg(renamed.string()), Arg(folder.string())));
 }
 
-// How to mend the picture at path that the quiz cannot show, by what is wrong with it.
-QString Mend(const fs::path &path, PhotoError::Kind kind)
+// How to mend the picture at path (lying at file) that the quiz cannot show, by what is wrong with it.
+QString Mend(const fs::path &file, const fs::path &path, PhotoError::Kind kind)
 {
     switch (kind) {
     case PhotoError::Kind::NotJpeg:
-        return MendNotJpeg(path, path);
+        return MendNotJpeg(file, path);
     case PhotoError::Kind::CutShort:
         return QCoreApplication::translate("PictureDiagnosis",
                                            "copy the photograph again from the camera or phone, then %1")
@@ -79,25 +79,25 @@ QString Mend(const fs::path &path, PhotoError::Kind kind)
     return QCoreApplication::translate("PictureDiagnosis", "make the file readable");
 }
 
-// A file in the same folder whose name differs from the wanted one only in case or in its ending, such as
+// A file in the same folder whose name differs from the wanted file's only in case or in its ending, such as
 // "Amsel.JPG" as cameras write it or "Amsel.png"; "" when there is none.
 std::string SimilarName(const fs::path &wanted)
 {
     std::error_code error;
-    const fs::path folder = wanted.parent_path().empty() ? fs::path(".") : wanted.parent_path();
+    const fs::path folder = wanted.parent_path();
     for (const fs::directory_entry &entry : fs::directory_iterator(folder, error))
         if (strcasecmp(entry.path().stem().c_str(), wanted.stem().c_str()) == 0)
             return entry.path().filename().string();
     return "";
 }
 
-// How to mend a picture found under a similar name: a JPEG needs only the right name, another photograph
-// is made into one by fit.
-QString MendSimilar(const fs::path &wanted, const std::string &similar)
+// How to mend a picture wanted (lying at file) found under a similar name: a JPEG needs only the right name,
+// another photograph is made into one by fit.
+QString MendSimilar(const fs::path &file, const fs::path &wanted, const std::string &similar)
 {
     std::string head;
     try {
-        head = ReadFileHead(wanted.parent_path() / similar);
+        head = ReadFileHead(file.parent_path() / similar);
     } catch (const ReadError &) {
         // Unreadable, it is no JPEG the quiz could show either.
     }
@@ -106,10 +106,10 @@ QString MendSimilar(const fs::path &wanted, const std::string &similar)
                                            "rename it to \"%1\", the name must match exactly")
             .arg(Arg(wanted.filename().string()));
     return QCoreApplication::translate("PictureDiagnosis", "the quiz needs a JPEG named \"%1\": %2")
-        .arg(Arg(wanted.filename().string()), MendNotJpeg(wanted.parent_path() / similar, wanted));
+        .arg(Arg(wanted.filename().string()), MendNotJpeg(file.parent_path() / similar, wanted));
 }
 
-QString WhyNotOpened(const std::string &path)
+QString WhyNotOpened(const fs::path &file, const std::string &path)
 {
     const QString putPhotograph = QCoreApplication::translate(
         "PictureDiagnosis", "put the bird's photograph there, made to fit with \"tirilo-catalog fit\"");
@@ -117,16 +117,16 @@ QString WhyNotOpened(const std::string &path)
         return QCoreApplication::translate(
             "PictureDiagnosis", "the name leads out of the \"pics\" folder; give the bird a plain name");
     try {
-        if (!ReadOnlyFile(path).isRegular())
+        if (!ReadOnlyFile(file).isRegular())
             return QCoreApplication::translate("PictureDiagnosis", "it is not an ordinary file; %1 instead")
                 .arg(putPhotograph);
     } catch (const ReadError &error) {
         if (error.code == ENOENT) {
-            const std::string similar = SimilarName(path);
+            const std::string similar = SimilarName(file);
             if (!similar.empty())
                 return QCoreApplication::translate("PictureDiagnosis",
                                                    "there is no such file, only \"%1\"; %2")
-                    .arg(Arg(similar), MendSimilar(path, similar));
+                    .arg(Arg(similar), MendSimilar(file, path, similar));
             return QCoreApplication::translate("PictureDiagnosis", "there is no such file; %1")
                 .arg(putPhotograph);
         }
@@ -140,17 +140,17 @@ QString WhyNotOpened(const std::string &path)
     return QCoreApplication::translate("PictureDiagnosis", "it cannot be opened; %1").arg(putPhotograph);
 }
 
-QString WhyNotDecoded(const std::string &path)
+QString WhyNotDecoded(const fs::path &file, const std::string &path)
 {
     std::error_code error;
-    const auto bytes = fs::file_size(path, error);
+    const auto bytes = fs::file_size(file, error);
     if (!error && bytes > MaxPictureFileBytes)
         return QCoreApplication::translate("PictureDiagnosis",
                                            "the file is %1 MB, more than the quiz reads (%2 MB); %3")
             .arg(QString::number(bytes / (1024 * 1024)), QString::number(MaxPictureFileBytes / (1024 * 1024)),
                  MakeItFit());
     try {
-        const PhotoHeader header = ReadPhotoHeader(path);
+        const PhotoHeader header = ReadPhotoHeader(file);
         const long long pixels = (long long)header.width * header.height;
         if (pixels > (long long)MaxPicturePixels)
             return QCoreApplication::translate(
@@ -158,14 +158,14 @@ QString WhyNotDecoded(const std::string &path)
                        "the picture is %1 × %2, %3 megapixels, more than the quiz shows (%4 megapixels); %5")
                 .arg(QString::number(header.width), QString::number(header.height), Arg(Megapixels(pixels)),
                      Arg(Megapixels(MaxPicturePixels)), MakeItFit());
-        const DecodedPhoto photo = ReadPhoto(path, CoveredSide::Long, 1);
+        const DecodedPhoto photo = ReadPhoto(file, CoveredSide::Long, 1);
         if (!photo.warning.empty())
             return QCoreApplication::translate("PictureDiagnosis",
                                                "the file is damaged (%1); %2, which makes a clean copy")
                 .arg(Arg(photo.warning), MakeItFit());
     } catch (const PhotoError &failure) {
         return QCoreApplication::translate("PictureDiagnosis", "the file %1; %2")
-            .arg(Arg(failure.what()), Mend(path, failure.kind));
+            .arg(Arg(failure.what()), Mend(file, path, failure.kind));
     }
     return QCoreApplication::translate(
                "PictureDiagnosis",
@@ -176,10 +176,11 @@ QString WhyNotDecoded(const std::string &path)
 
 } // namespace
 
-std::string ExplainUnshownPicture(const std::string &path, const PictureError &verdict)
+std::string ExplainUnshownPicture(const fs::path &folder, const std::string &path, const PictureError &verdict)
 {
+    const fs::path file = folder / path;
     const QString why =
-        verdict.kind == PictureError::Kind::CannotOpen ? WhyNotOpened(path) : WhyNotDecoded(path);
+        verdict.kind == PictureError::Kind::CannotOpen ? WhyNotOpened(file, path) : WhyNotDecoded(file, path);
     return std::string(verdict.what()) + ": " + Utf8(why);
 }
 

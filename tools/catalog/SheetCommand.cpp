@@ -10,7 +10,6 @@
 #include "SheetTexts.h"
 #include "ToolApplication.h"
 #include "ToolText.h"
-#include "WorkingDirectory.h"
 
 #include <QCollator>
 
@@ -101,12 +100,10 @@ QStringList SortedNames(const std::vector<SheetBird> &birds)
 std::vector<SheetCell> Cells(const fs::path &folder, const std::vector<SheetBird> &birds, std::ostream &err)
 {
     std::vector<SheetCell> cells;
-    // The picture paths are relative to the quiz's folder, as the quiz resolves them.
-    const WorkingDirectory inFolder(folder);
     for (const SheetBird &bird : birds) {
         SheetCell cell{{}, QString::fromStdString(bird.name)};
         try {
-            cell.picture = LoadBirdPicture(bird.picture);
+            cell.picture = LoadBirdPicture(bird.picture, folder.string());
         } catch (const PictureError &error) {
             err << Utf8(QCoreApplication::translate("SheetCommand",
                                                     "warning: %1: picture \"%2\": %3; the sheet says \"%4\"")
