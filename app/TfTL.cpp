@@ -4,6 +4,7 @@
 #include "BirdSource.h"
 #include "Choices.h"
 #include "Colours.h"
+#include "DeliberateChoice.h"
 #include "ErrorBox.h"
 #include "ErrorDetails.h"
 #include "HelpTexts.h"
@@ -137,6 +138,8 @@ void TfTL::bindHandlers()
         if (!drawing)
             session.chooseAnswer(index);
     });
+    // The name on view chosen again is an answer chosen for this question too.
+    new DeliberateChoice(ui->cobBirds, [this](int index) { session.chooseAnswer(index); });
     // Return in the list answers only an answer chosen for this question; on a focused button it clicks it.
     new ReturnClicksButton(ui->btStart, {ui->cobBirds},
                            [this] { run([this] { session.returnInList(ui->cobBirds->currentIndex()); }); });
