@@ -131,6 +131,7 @@ void TfTL::bindHandlers()
                   &TfTL::mSettingsSlideshowClick);
     bind(ui->mHelpHelp, &TfTL::mHelpHelpClick);
     bind(ui->mHelpAbout, &TfTL::mHelpAboutClick);
+    bind(ui->mHelpKeys, &TfTL::mHelpKeysClick);
     connect(ui->btStart, &QPushButton::clicked, this, &TfTL::btStartClick);
     connect(ui->btPause, &QPushButton::clicked, this, &TfTL::btPauseClick);
     connect(tiTL, &QTimer::timeout, this, &TfTL::tiTLTimer);
@@ -249,6 +250,38 @@ void TfTL::mHelpHelpClick()
 void TfTL::mHelpAboutClick()
 {
     ShowInformation(this, QStringLiteral("Über \"Tirilo\""), AboutText(), {});
+}
+
+void TfTL::mHelpKeysClick()
+{
+    // The keys as the menu items have them, so that the box never names another.
+    const auto keyOf = [](const QAction *item) {
+        return GermanKeys(item->shortcut().toString(QKeySequence::PortableText));
+    };
+    const std::vector<FunctionAndKey> rows{
+        {QStringLiteral("Ganzer Bildschirm"), QStringLiteral("F11"),
+         QStringLiteral("an und aus; das Fenster so groß, wie der Bildschirm es erlaubt")},
+        {QStringLiteral("Für den Beamer"), QStringLiteral("tirilo --zoom 2"),
+         QStringLiteral("alles doppelt so groß (Faktor 1 bis 4), auch über „Tirilo für den Beamer“ im "
+                        "Anwendungsmenü; passt das Fenster nicht auf den Bildschirm, wird es so groß, wie es "
+                        "passt")},
+        {QStringLiteral("Rückblick"), keyOf(ui->mFileReview),
+         QStringLiteral("jede Antwort des letzten Quiz mit Bild; Doppelklick zeigt sie groß")},
+        {QStringLiteral("Falsche wiederholen"), keyOf(ui->mFileRepeat),
+         QStringLiteral("ein Quiz mit den Vögeln, die zuletzt falsch benannt wurden")},
+        {QStringLiteral("Fällige Vögel"), keyOf(ui->mFileDue),
+         QStringLiteral("ein Quiz mit den Vögeln, die heute wieder an der Reihe sind")},
+        {QStringLiteral("Fortschritt …"), keyOf(ui->mFileProgress),
+         QStringLiteral("was ein Spieler gelernt hat: je Level, je Tag und je Vogel")},
+        {QStringLiteral("Spieler verwalten …"), QStringLiteral("Menü „Datei“"),
+         QStringLiteral("einen Spieler umbenennen oder mit einem anderen zusammenführen")},
+        {QStringLiteral("Antworten"), QStringLiteral("Eingabetaste"),
+         QStringLiteral("in der Namensliste, sobald für die Frage ein Name gewählt ist")},
+        {QStringLiteral("Neuer Quiz"), keyOf(ui->mFileNew), {}},
+        {QStringLiteral("Hilfe"), keyOf(ui->mHelpHelp), {}},
+        {QStringLiteral("Verlassen"), keyOf(ui->mFileExit), {}},
+    };
+    ShowInformation(this, QStringLiteral("Funktionen und Tasten"), FunctionsAndKeysText(rows), {});
 }
 
 void TfTL::mSettingsPlayersClick(QAction *item)

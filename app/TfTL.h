@@ -81,6 +81,8 @@ public:
     // The help and about boxes.
     void mHelpHelpClick();
     void mHelpAboutClick();
+    // "Funktionen und Tasten …": what the program offers beyond a quiz, and the keys that reach it.
+    void mHelpKeysClick();
     // The start button: starts a quiz, asks, judges, or stops a slide show, as its phase says.
     void btStartClick();
     // Pauses or continues the slide show.
