@@ -60,6 +60,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     zoom = new WindowZoom(this, ui->imBird);
     zoom->setZoom(zoomFactor);
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, zoom, &WindowZoom::toggleFullScreen);
+    connect(zoom, &WindowZoom::fullScreenChanged, this, [this] { drawRoundName(session.view()); });
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
@@ -351,6 +352,7 @@ void TfTL::draw()
     text(ui->btStart, &SessionView::startCaption);
     ui->btStart->setEnabled(view.startEnabled);
     text(ui->stQuiz, &SessionView::quizHeading);
+    drawRoundName(view);
     text(ui->edAnswer, &SessionView::verdict);
     const QColor verdictColours[] = {QPalette().color(QPalette::Text), RightGreen, WrongRed};
     SetTextColour(ui->edAnswer, verdictColours[int(view.verdictColour)]);
@@ -402,6 +404,12 @@ void TfTL::draw()
         reviewCurrent = true;
     }
     drawnView = view;
+}
+
+void TfTL::drawRoundName(const SessionView &view)
+{
+    ui->stRound->setText(QString::fromStdString(view.roundName));
+    ui->stRound->setVisible(zoom->isFullScreen() && !view.roundName.empty());
 }
 
 void TfTL::drawMenus(const SessionView &view)

@@ -116,6 +116,8 @@ private:
     // Sets every control from the session's view.
     void draw();
     void drawMenus(const SessionView &view);
+    // The round's name beside the heading, in full screen only: outside it the window's title says it.
+    void drawRoundName(const SessionView &view);
     void drawPicture(const PictureView &picture);
 
     std::unique_ptr<Ui::TfTL> ui;

@@ -98,6 +98,7 @@ void WindowZoom::toggleFullScreen()
         apply(zoomOnScreen(windowed), normalPlace.topLeft() - QPoint(normalFrame.left(), normalFrame.top()),
               normalFrame);
     }
+    emit fullScreenChanged(fullScreen);
 }
 
 WindowZoom *WindowZoom::of(const QWidget *widget)

@@ -38,6 +38,7 @@ public:
     void setPicture(QImage picture);
     // Full screen on or off.
     void toggleFullScreen();
+    bool isFullScreen() const { return fullScreen; }
     // The largest factor at which the designed window, with its menu bar, fits into a window of size room.
     double fittingZoom(QSize room) const;
     // The factor wanted, or the largest below it in steps of a quarter, at least 1, at which the window with
@@ -57,6 +58,8 @@ public:
 signals:
     // The window is drawn at a new factor (a new zoom, or full screen on or off).
     void zoomChanged(double factor);
+    // Full screen was turned on or off.
+    void fullScreenChanged(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

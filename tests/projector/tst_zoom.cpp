@@ -362,6 +362,43 @@ private slots:
         QCOMPARE(centre->minimumSize(), QSize(qRound(723 * zoom), qRound(421 * zoom)));
         QCOMPARE(window.size(), QSize(qRound(723 * zoom), qRound(421 * zoom) + window.menuBar()->height()));
     }
+
+    // With the title bar hidden in full screen, a label by the heading names a round that is not a plain
+    // quiz; the heading stays as in every quiz.
+    void fullScreenNamesTheRound()
+    {
+        WindowSession session;
+        TfTLProbe &p = session.p;
+        ModalBoxes boxes;
+        QLabel *round = p.label("stRound");
+        QVERIFY(QTest::qWaitForWindowExposed(&session.window));
+        QTest::keyClick(&session.window, Qt::Key_F11);
+        p.choose("mSettingsLevel1");
+        p.click("btStart");
+        QVERIFY(!round->isVisible()); // a plain quiz
+        p.answer(p.otherName());
+        p.click("btStart");
+        p.click("btStart");
+        p.answer(p.rightAnswer());
+        p.click("btStart");
+        QVERIFY(boxes.waitFor(1));
+        p.choose("mFileRepeat");
+        QCOMPARE(p.label("stQuiz")->text(), QString("QUIZ: Vogel 1 / 1"));
+        QVERIFY(round->isVisible());
+        QCOMPARE(round->text(), QString("Wiederholung"));
+        // Beside the heading, within the content, covering nothing.
+        QVERIFY(!round->geometry().intersects(p.label("stQuiz")->geometry()));
+        QVERIFY(!round->geometry().intersects(p.edit("edName1")->geometry()));
+        QVERIFY(qAbs(round->x() - p.label("stQuiz")->x()) <= 1);
+
+        // Outside full screen the window's title says it.
+        session.window.activateWindow(); // again, after the box
+        QVERIFY(QTest::qWaitForWindowActive(&session.window));
+        QTest::keyClick(&session.window, Qt::Key_F11);
+        QTRY_VERIFY(!session.window.isFullScreen());
+        QVERIFY(!round->isVisible());
+        QCOMPARE(session.window.windowTitle(), QString("Tirilo – Wiederholung"));
+    }
 };
 
 QTEST_MAIN(TestZoom)
