@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -263,6 +264,21 @@ private slots:
         }
         QCOMPARE(FontSize(list->font()), 2 * designedFont);
         QCOMPARE(FontSize(review->findChild<QWidget *>("reviewResult")->font()), 2 * designedFont);
+        // The headers too, their words whole; a name whole where the column has room, else told in a tooltip.
+        QHeaderView *header = list->horizontalHeader();
+        QCOMPARE(FontSize(header->font()), 2 * designedFont);
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const QString caption = list->horizontalHeaderItem(column)->text();
+            QVERIFY2(list->isColumnHidden(column) ||
+                         header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(caption),
+                     qPrintable(caption));
+        }
+        for (int column : {2, 3}) {
+            const QString name = list->item(0, column)->text();
+            QVERIFY2(list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(name) ||
+                         list->item(0, column)->toolTip() == name,
+                     qPrintable(name));
+        }
         QCOMPARE(list->iconSize(), QSize(192, 192));
         QCOMPARE(list->rowHeight(0), 208);
         QCOMPARE(list->columnWidth(1), 208);
