@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -79,7 +80,13 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     // gives the room to what is being looked at.
     content = new QSplitter(Qt::Vertical, this);
     content->setObjectName("progressParts");
-    auto *figures = new QWidget(content);
+    // The figures scroll where the screen is too small for them at the zoom, rather than grow the window past
+    // the screen.
+    auto *figuresArea = new QScrollArea(content);
+    figuresArea->setFrameShape(QFrame::NoFrame);
+    figuresArea->setWidgetResizable(true);
+    figuresArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *figures = new QWidget;
     auto *parts = new QVBoxLayout(figures);
     parts->setContentsMargins(0, 0, 0, 0);
     parts->addWidget(Heading(QStringLiteral("Vögel je Level"), figures));
@@ -91,6 +98,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     chart->setObjectName("progressChart");
     parts->addWidget(chart);
     parts->addStretch();
+    figuresArea->setWidget(figures);
     auto *birds = new QWidget(content);
     auto *tablePart = new QVBoxLayout(birds);
     tablePart->setContentsMargins(0, 0, 0, 0);
