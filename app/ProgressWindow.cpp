@@ -141,6 +141,8 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     content->setCollapsible(0, false);
     content->setCollapsible(1, false);
     content->setStretchFactor(1, 1);
+    // At first the figures as high as they ask where the window has room, the table the rest.
+    content->setSizes({figures->sizeHint().height(), list->minimumHeight()});
     layout->addWidget(content, 1);
 
     connect(player, &QComboBox::currentTextChanged, this, &ProgressWindow::showPlayer);
