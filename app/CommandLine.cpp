@@ -30,6 +30,8 @@ tirilo-catalog.
 Optionen:
   --zoom FAKTOR  das ganze Fenster FAKTOR-mal so groß zeichnen, für einen Beamer oder einen großen
                  Bildschirm: Bild, Schrift, Knöpfe und Menü; FAKTOR von 1 bis 4, z. B. 1,5 oder 2.
+                 Passt das Fenster so nicht auf den Bildschirm, nimmt Tirilo den größten Faktor
+                 in Schritten von 0,25, mit dem es passt (mindestens 1).
                  F11 schaltet im Spiel auf den ganzen Bildschirm und zurück.
   --progress DATEI
                  den Lernfortschritt in DATEI führen statt in

@@ -20,3 +20,20 @@ QString AboutText()
                           "Inklusive Diashow.\r\n\r\n") +
            QStringLiteral("Version ") + QString::fromUtf8(TiriloVersion);
 }
+
+QString FunctionsAndKeysText(const std::vector<FunctionAndKey> &rows)
+{
+    QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"4\">");
+    for (const FunctionAndKey &row : rows)
+        table += QStringLiteral("<tr><td><b>%1</b></td><td style=\"white-space:nowrap\">%2</td><td>%3</td></tr>")
+                     .arg(row.function.toHtmlEscaped(), row.key.toHtmlEscaped(), row.what.toHtmlEscaped());
+    return table + QStringLiteral("</table>");
+}
+
+QString GermanKeys(const QString &portableKeys)
+{
+    QString keys = portableKeys;
+    keys.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"));
+    keys.replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
+    return keys;
+}

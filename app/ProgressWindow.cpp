@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -106,8 +107,13 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     // gives the room to what is being looked at.
     content = new QSplitter(Qt::Vertical, this);
     content->setObjectName("progressParts");
-    // The two figures side by side: stacked, they took the room of the table's first rows.
-    auto *figures = new QWidget(content);
+    // The two figures side by side: stacked, they took the room of the table's first rows. They scroll where
+    // the screen is too small for them at the zoom, rather than grow the window past the screen.
+    auto *figuresArea = new QScrollArea(content);
+    figuresArea->setFrameShape(QFrame::NoFrame);
+    figuresArea->setWidgetResizable(true);
+    figuresArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *figures = new QWidget;
     auto *parts = new QGridLayout(figures);
     parts->setContentsMargins(0, 0, 0, 0);
     parts->setHorizontalSpacing(line * 2);
@@ -122,6 +128,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     parts->setColumnStretch(0, 2);
     parts->setColumnStretch(1, 3);
     parts->setRowStretch(2, 1);
+    figuresArea->setWidget(figures);
     auto *birds = new QWidget(content);
     auto *tablePart = new QVBoxLayout(birds);
     tablePart->setContentsMargins(0, 0, 0, 0);
@@ -162,6 +169,8 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QuizSession &session, doub
     content->setCollapsible(0, false);
     content->setCollapsible(1, false);
     content->setStretchFactor(1, 1);
+    // At first the figures as high as they ask where the window has room, the table the rest.
+    content->setSizes({figures->sizeHint().height(), list->minimumHeight()});
     layout->addWidget(content, 1);
 
     connect(player, &QComboBox::currentTextChanged, this, &ProgressWindow::showPlayer);

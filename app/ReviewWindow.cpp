@@ -79,6 +79,7 @@ ReviewWindow::ReviewWindow(QWidget *parent, std::string dataFolder) : QDialog(pa
     }
     table->setPalette(palette);
     table->verticalHeader()->setVisible(false);
+    designedHeaderFont = table->horizontalHeader()->font();
     // The names share what width the window has, so that a large zoom on a narrow screen needs no scrolling
     // sideways.
     for (int column : {Name, Answer})
@@ -132,6 +133,7 @@ void ReviewWindow::setZoom(double factor)
 {
     zoom = factor;
     setFont(WindowZoom::scaledFont(designedFont, factor));
+    table->horizontalHeader()->setFont(WindowZoom::scaledFont(designedHeaderFont, factor));
     const int thumbnailSize = scaled(ThumbnailSize);
     table->setIconSize(QSize(thumbnailSize, thumbnailSize));
     const int rowHeight = thumbnailSize + scaled(RowPadding);
@@ -165,8 +167,12 @@ void ReviewWindow::addRow(int row, const AnsweredQuestion &question)
     auto *picture = TextItem(QString());
     picture->setData(Qt::DecorationRole, thumbnail(question.picture));
     table->setItem(row, Picture, picture);
-    table->setItem(row, Name, TextItem(QString::fromStdString(question.name)));
-    table->setItem(row, Answer, TextItem(QString::fromStdString(question.answer)));
+    // A name longer than its column on a narrow screen is cut short; pointing at it shows it whole.
+    for (auto [column, text] : {std::pair{Name, &question.name}, std::pair{Answer, &question.answer}}) {
+        auto *name = TextItem(QString::fromStdString(*text));
+        name->setToolTip(name->text());
+        table->setItem(row, column, name);
+    }
     // A sign and a word, so that the verdict does not rest on its colour alone.
     auto *verdict = TextItem(question.right ? QStringLiteral("✓ richtig") : QStringLiteral("✗ falsch"));
     verdict->setForeground(question.right ? RightGreen : WrongRed);

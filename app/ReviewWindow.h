@@ -52,5 +52,7 @@ private:
     QStringList names;
     int listedQuiz = -1;
     QFont designedFont;
+    // The headers' own: the platform gives headers a font of their own, which the window's does not change.
+    QFont designedHeaderFont;
     double zoom = 1.0;
 };

@@ -4,6 +4,7 @@
 #include "BirdSource.h"
 #include "Choices.h"
 #include "Colours.h"
+#include "DeliberateChoice.h"
 #include "ErrorBox.h"
 #include "ErrorDetails.h"
 #include "HelpTexts.h"
@@ -58,6 +59,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     zoom = new WindowZoom(this, ui->imBird);
     zoom->setZoom(zoomFactor);
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, zoom, &WindowZoom::toggleFullScreen);
+    connect(zoom, &WindowZoom::fullScreenChanged, this, [this] { drawRoundName(session.view()); });
     tiTL = new QTimer(this);
     tiTL->setObjectName("tiTL");
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
@@ -129,6 +131,7 @@ void TfTL::bindHandlers()
                   &TfTL::mSettingsSlideshowClick);
     bind(ui->mHelpHelp, &TfTL::mHelpHelpClick);
     bind(ui->mHelpAbout, &TfTL::mHelpAboutClick);
+    bind(ui->mHelpKeys, &TfTL::mHelpKeysClick);
     connect(ui->btStart, &QPushButton::clicked, this, &TfTL::btStartClick);
     connect(ui->btPause, &QPushButton::clicked, this, &TfTL::btPauseClick);
     connect(tiTL, &QTimer::timeout, this, &TfTL::tiTLTimer);
@@ -136,6 +139,8 @@ void TfTL::bindHandlers()
         if (!drawing)
             session.chooseAnswer(index);
     });
+    // The name on view chosen again is an answer chosen for this question too.
+    new DeliberateChoice(ui->cobBirds, [this](int index) { session.chooseAnswer(index); });
     // Return in the list answers only an answer chosen for this question; on a focused button it clicks it.
     new ReturnClicksButton(ui->btStart, {ui->cobBirds},
                            [this] { run([this] { session.returnInList(ui->cobBirds->currentIndex()); }); });
@@ -249,6 +254,38 @@ void TfTL::mHelpAboutClick()
     ShowInformation(this, QStringLiteral("Über \"Tirilo\""), AboutText(), {});
 }
 
+void TfTL::mHelpKeysClick()
+{
+    // The keys as the menu items have them, so that the box never names another.
+    const auto keyOf = [](const QAction *item) {
+        return GermanKeys(item->shortcut().toString(QKeySequence::PortableText));
+    };
+    const std::vector<FunctionAndKey> rows{
+        {QStringLiteral("Ganzer Bildschirm"), QStringLiteral("F11"),
+         QStringLiteral("an und aus; das Fenster so groß, wie der Bildschirm es erlaubt")},
+        {QStringLiteral("Für den Beamer"), QStringLiteral("tirilo --zoom 2"),
+         QStringLiteral("alles doppelt so groß (Faktor 1 bis 4), auch über „Tirilo für den Beamer“ im "
+                        "Anwendungsmenü; passt das Fenster nicht auf den Bildschirm, wird es so groß, wie es "
+                        "passt")},
+        {QStringLiteral("Rückblick"), keyOf(ui->mFileReview),
+         QStringLiteral("jede Antwort des letzten Quiz mit Bild; Doppelklick zeigt sie groß")},
+        {QStringLiteral("Falsche wiederholen"), keyOf(ui->mFileRepeat),
+         QStringLiteral("ein Quiz mit den Vögeln, die zuletzt falsch benannt wurden")},
+        {QStringLiteral("Fällige Vögel"), keyOf(ui->mFileDue),
+         QStringLiteral("ein Quiz mit den Vögeln, die heute wieder an der Reihe sind")},
+        {QStringLiteral("Fortschritt …"), keyOf(ui->mFileProgress),
+         QStringLiteral("was ein Spieler gelernt hat: je Level, je Tag und je Vogel")},
+        {QStringLiteral("Spieler verwalten …"), QStringLiteral("Menü „Datei“"),
+         QStringLiteral("einen Spieler umbenennen oder mit einem anderen zusammenführen")},
+        {QStringLiteral("Antworten"), QStringLiteral("Eingabetaste"),
+         QStringLiteral("in der Namensliste, sobald für die Frage ein Name gewählt ist")},
+        {QStringLiteral("Neuer Quiz"), keyOf(ui->mFileNew), {}},
+        {QStringLiteral("Hilfe"), keyOf(ui->mHelpHelp), {}},
+        {QStringLiteral("Verlassen"), keyOf(ui->mFileExit), {}},
+    };
+    ShowInformation(this, QStringLiteral("Funktionen und Tasten"), FunctionsAndKeysText(rows), {});
+}
+
 void TfTL::mSettingsPlayersClick(QAction *item)
 {
     run([this, count = item->data().toInt()] { session.choosePlayers(count); });
@@ -316,6 +353,7 @@ void TfTL::draw()
     text(ui->btStart, &SessionView::startCaption);
     ui->btStart->setEnabled(view.startEnabled);
     text(ui->stQuiz, &SessionView::quizHeading);
+    drawRoundName(view);
     text(ui->edAnswer, &SessionView::verdict);
     const QColor verdictColours[] = {QPalette().color(QPalette::Text), RightGreen, WrongRed};
     SetTextColour(ui->edAnswer, verdictColours[int(view.verdictColour)]);
@@ -367,6 +405,12 @@ void TfTL::draw()
         reviewCurrent = true;
     }
     drawnView = view;
+}
+
+void TfTL::drawRoundName(const SessionView &view)
+{
+    ui->stRound->setText(QString::fromStdString(view.roundName));
+    ui->stRound->setVisible(zoom->isFullScreen() && !view.roundName.empty());
 }
 
 void TfTL::drawMenus(const SessionView &view)

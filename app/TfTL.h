@@ -82,6 +82,8 @@ public:
     // The help and about boxes.
     void mHelpHelpClick();
     void mHelpAboutClick();
+    // "Funktionen und Tasten …": what the program offers beyond a quiz, and the keys that reach it.
+    void mHelpKeysClick();
     // The start button: starts a quiz, asks, judges, or stops a slide show, as its phase says.
     void btStartClick();
     // Pauses or continues the slide show.
@@ -119,6 +121,8 @@ private:
     // Sets every control from the session's view.
     void draw();
     void drawMenus(const SessionView &view);
+    // The round's name beside the heading, in full screen only: outside it the window's title says it.
+    void drawRoundName(const SessionView &view);
     void drawPicture(const PictureView &picture);
 
     std::unique_ptr<Ui::TfTL> ui;

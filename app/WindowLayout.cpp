@@ -10,12 +10,14 @@ namespace {
 constexpr int ClientWidth = 723;
 constexpr int ClientHeight = 421;
 constexpr int TextPixelHeight = 17;
+// The name of the round below the heading: smaller, so that the heading stays what catches the eye.
+constexpr int RoundPixelHeight = 14;
 
 // The words of the window are 17 pixels high; static texts are bold, the buttons keep the window's font.
-void SetTextFont(QWidget *widget, bool bold)
+void SetTextFont(QWidget *widget, bool bold, int pixelHeight = TextPixelHeight)
 {
     QFont font = widget->font();
-    font.setPixelSize(TextPixelHeight);
+    font.setPixelSize(pixelHeight);
     font.setBold(bold);
     widget->setFont(font);
 }
@@ -48,6 +50,7 @@ void ApplyFixedLayout(Ui::TfTL &ui, QMainWindow &window)
     SetBackground(ui.edName1, Aqua);
     for (QWidget *text : {static_cast<QWidget *>(ui.stQuiz), static_cast<QWidget *>(ui.stSlide)})
         SetTextFont(text, true);
+    SetTextFont(ui.stRound, true, RoundPixelHeight);
     for (QWidget *box : std::initializer_list<QWidget *>{ui.edName1, ui.edScore1, ui.edName2, ui.edScore2,
                                                          ui.cobBirds, ui.edAnswer, ui.edAnswer2, ui.edSlide})
         SetTextFont(box, false);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,11 @@ namespace {
 
 // Around the window's content in full screen: dark, so that a projected room is not lit by empty space.
 const QColor Backdrop(24, 24, 24);
+// A factor too large for the screen is lowered by this much at a time, to one a teacher could have written.
+constexpr double ZoomStep = 0.25;
+// Beside the title bar, a window manager draws a thin border; before it has framed the window, its width is
+// a guess.
+constexpr int BorderEstimate = 4;
 
 int Scaled(int length, double factor)
 {
@@ -57,9 +63,19 @@ WindowZoom::WindowZoom(QMainWindow *window, QLabel *picture)
 void WindowZoom::setZoom(double factor)
 {
     windowed = factor;
-    // At the factor in force nothing changes, so a window at its designed size stays untouched.
-    if (!fullScreen && factor != current)
-        apply(factor);
+    if (fullScreen)
+        return;
+    const double fitting = zoomOnScreen(factor);
+    // At the factor in force nothing changes but a place off the screen, so that a window at its designed
+    // size keeps its size.
+    if (fitting != current) {
+        apply(fitting);
+        return;
+    }
+    const QMargins frame = frameOrEstimate();
+    const QPoint place = window->frameGeometry().topLeft();
+    if (!window->screen()->availableGeometry().contains(QRect(place, window->size().grownBy(frame))))
+        fitWindow(place, frame, window->size());
 }
 
 void WindowZoom::setPicture(QImage shown)
@@ -79,8 +95,10 @@ void WindowZoom::toggleFullScreen()
         fitContent();
     } else {
         window->showNormal();
-        apply(windowed, normalPlace.topLeft(), normalFrame);
+        apply(zoomOnScreen(windowed), normalPlace.topLeft() - QPoint(normalFrame.left(), normalFrame.top()),
+              normalFrame);
     }
+    emit fullScreenChanged(fullScreen);
 }
 
 WindowZoom *WindowZoom::of(const QWidget *widget)
@@ -113,6 +131,31 @@ double WindowZoom::fittingZoom(QSize room) const
                     double(room.height()) / (designedClient.height() + designedMenuHeight));
 }
 
+double WindowZoom::zoomOnScreen(double wanted) const
+{
+    const QMargins frame = frameOrEstimate();
+    const QSize room = window->screen()->availableGeometry().size().shrunkBy(frame);
+    return steppedDown(wanted, fittingZoom(room));
+}
+
+double WindowZoom::steppedDown(double wanted, double largest)
+{
+    double factor = wanted;
+    // A little slack, so that a factor that fits exactly is not lowered for a rounding error.
+    while (factor > 1.0 && factor > largest + 1e-9)
+        factor -= ZoomStep;
+    return std::max(1.0, factor);
+}
+
+QMargins WindowZoom::frameOrEstimate() const
+{
+    const QMargins frame = FrameMargins(window);
+    if (!frame.isNull())
+        return frame;
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return {BorderEstimate, titleBar + BorderEstimate, BorderEstimate, BorderEstimate};
+}
+
 void WindowZoom::fitContent()
 {
     // The window's own size rather than the screen's: the window manager may grant full screen later, or not
@@ -126,7 +169,7 @@ void WindowZoom::fitContent()
 
 void WindowZoom::apply(double factor)
 {
-    apply(factor, window->geometry().topLeft(), FrameMargins(window));
+    apply(factor, window->frameGeometry().topLeft(), frameOrEstimate());
 }
 
 void WindowZoom::apply(double factor, QPoint place, QMargins frame)
@@ -144,26 +187,24 @@ void WindowZoom::apply(double factor, QPoint place, QMargins frame)
     if (!pictureLabel->pixmap().isNull())
         drawPicture();
     if (!fullScreen)
-        fitWindow(place, frame);
+        fitWindow(place, frame,
+                  QSize(contentRect().width(), contentRect().height() + window->menuBar()->sizeHint().height()));
     emit zoomChanged(factor);
 }
 
-void WindowZoom::fitWindow(QPoint place, QMargins frame)
+void WindowZoom::fitWindow(QPoint place, QMargins frame, QSize size)
 {
-    const QSize size(contentRect().width(), contentRect().height() + window->menuBar()->sizeHint().height());
-    // The place asked for, unless the larger window would reach past the screen's right or bottom edge; then
-    // as far left or up as it needs, so that "Start" stays within reach, but never with its title bar above
-    // the screen's top.
-    const QRect framed = QRect(place, size).marginsAdded(frame);
+    // The place asked for where the window with its frame lies on the screen there; else centred on it, and
+    // never with its title bar above the screen's top or its left edge beyond the screen's.
+    QRect framed(place, size.grownBy(frame));
     const QRect room = window->screen()->availableGeometry();
-    const auto within = [](int at, int first, int length, int roomLength) {
-        return std::max(first, std::min(at, first + roomLength - length));
-    };
-    const QPoint frameAt(within(framed.left(), room.left(), framed.width(), room.width()),
-                         within(framed.top(), room.top(), framed.height(), room.height()));
+    if (!room.contains(framed)) {
+        framed.moveCenter(room.center());
+        framed.moveTopLeft(QPoint(std::max(room.left(), framed.left()), std::max(room.top(), framed.top())));
+    }
     // The client area's geometry rather than move(): a frame Qt does not know yet would otherwise count as
     // none, and the title bar would land above the screen.
-    window->setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size));
+    window->setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size));
 }
 
 QRect WindowZoom::contentRect() const

@@ -28,7 +28,9 @@ public:
     WindowZoom(QMainWindow *window, QLabel *picture);
 
     // The factor for the window outside full screen (1 is the designed size); applied at once unless the
-    // window is in full screen, where it takes effect on leaving it.
+    // window is in full screen, where it takes effect on leaving it. Where the window at that factor, with
+    // its frame, would not fit the screen's free area, it is drawn at the largest factor that does, lowered
+    // in steps of a quarter, never below 1.
     void setZoom(double factor);
     // The factor the window is drawn at now.
     double zoom() const { return current; }
@@ -36,8 +38,14 @@ public:
     void setPicture(QImage picture);
     // Full screen on or off.
     void toggleFullScreen();
+    bool isFullScreen() const { return fullScreen; }
     // The largest factor at which the designed window, with its menu bar, fits into a window of size room.
     double fittingZoom(QSize room) const;
+    // The factor wanted, or the largest below it in steps of a quarter, at least 1, at which the window with
+    // its frame fits into the free area of the screen it is on.
+    double zoomOnScreen(double wanted) const;
+    // wanted, lowered in steps of a quarter until it is no larger than largest, but never below 1.
+    static double steppedDown(double wanted, double largest);
 
     // The zoom of the window that widget belongs to or was opened from (its own or a parent's), or nullptr:
     // the program's other windows and boxes are drawn at the main window's factor.
@@ -50,6 +58,8 @@ public:
 signals:
     // The window is drawn at a new factor (a new zoom, or full screen on or off).
     void zoomChanged(double factor);
+    // Full screen was turned on or off.
+    void fullScreenChanged(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,9 +83,12 @@ private:
     // In full screen: the largest factor at which the content fits the window, centred.
     void fitContent();
     void placeControls();
-    // Outside full screen: the window as large as its content with its menu bar, its frame on the screen,
-    // its client area at place where it can.
-    void fitWindow(QPoint place, QMargins frame);
+    // Outside full screen: the window as large as its content with its menu bar, its client area at place
+    // where the window with its frame lies on the screen, else centred on it.
+    // place is where the frame's top left corner is asked for, size the client area's.
+    void fitWindow(QPoint place, QMargins frame, QSize size);
+    // The window's frame, or before the window manager has drawn one, what it is likely to be.
+    QMargins frameOrEstimate() const;
     void drawPicture();
     void paintBackdrop();
     // The designed client area at the current factor, centred in the central widget in full screen.

@@ -97,10 +97,11 @@ SessionView QuizSession::view() const
     v.startEnabled = startAvailable();
     v.returnInListClicksStart = v.startEnabled && !waitsForAChosenAnswer();
     const bool roundOnView = roundRunning() || roundMode == RoundMode::QuizOver;
-    v.windowTitle = !roundOnView                             ? "Tirilo"
-                    : round.kind() == AskedBirds::Missed ? "Tirilo – Wiederholung"
-                    : round.kind() == AskedBirds::Due    ? "Tirilo – Fällige Vögel"
-                                                        : "Tirilo";
+    v.roundName = !roundOnView                             ? ""
+                  : round.kind() == AskedBirds::Missed ? "Wiederholung"
+                  : round.kind() == AskedBirds::Due    ? "Fällige Vögel"
+                                                      : "";
+    v.windowTitle = v.roundName.empty() ? "Tirilo" : "Tirilo – " + v.roundName;
     v.quizHeading = round.heading();
     v.verdict = round.verdict();
     v.verdictColour = round.verdictColour();

@@ -40,6 +40,9 @@ struct SessionView
 {
     // The window's title: which kind of round is on view.
     std::string windowTitle = "Tirilo";
+    // The round on view when it is not a plain quiz ("Wiederholung", "Fällige Vögel"), else empty: in full
+    // screen, where the title is not seen, the window names it beside the heading.
+    std::string roundName;
     // The start button: its caption says what its next click does.
     std::string startCaption;
     bool startEnabled = true;

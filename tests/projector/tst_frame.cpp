@@ -1,10 +1,14 @@
-// Full screen and back under a real window manager: the window returns to where it was, frame and title bar
-// on the screen. The offscreen platform draws no frames, so this test starts an X server of its own (Xvfb)
-// with openbox, and runs the window in a child run of itself on that display.
+// Under a real window manager: full screen and back, the window returns to where it was, frame and title bar
+// on the screen; on a classroom projector's small screen, a factor too large for it is lowered so that every
+// window and box lies on the screen. The offscreen platform draws no frames, so this test starts an X server
+// of its own (Xvfb) with openbox, and runs the window in a child run of itself on that display.
+#include "ModalBoxes.h"
 #include "WindowSession.h"
 #include "WindowZoom.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTableWidget>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,11 +18,14 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 // Set in a child run: the zoom the window starts with.
 constexpr char ChildZoom[] = "TIRILO_TEST_FRAME_ZOOM";
+// Set in a child run that opens every window and box and writes where each lies.
+constexpr char ChildEveryWindow[] = "TIRILO_TEST_FRAME_EVERY_WINDOW";
 
 QString Text(const QRect &rect)
 {
@@ -70,11 +77,80 @@ int FullScreenTwice(double zoom)
     return 0;
 }
 
+// The frame of a window as the platform reports it now, once the window manager has drawn it; an empty
+// rectangle when it has not within a while. QWidget keeps the first answer, which may come before.
+QRect FrameOnceFramed(QWidget *window)
+{
+    const auto frame = [&] { return window->windowHandle()->frameGeometry(); };
+    const auto framed = [&] { return frame().top() < window->geometry().top(); };
+    if (!QTest::qWaitFor(framed, 10000))
+        return {};
+    // The window manager answers in steps; the place it settles at counts.
+    QTest::qWait(300);
+    return frame();
+}
+
+// Opens the modal window that open shows, and writes a line with name and its frame once it is framed; then
+// closes it as a user would.
+void WriteModalFrame(const char *name, const std::function<void()> &open)
+{
+    bool written = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = nullptr;
+        if (QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 10000)) {
+            std::printf("%s %s\n", name, qPrintable(Text(FrameOnceFramed(box))));
+            written = true;
+            box->close();
+        }
+    });
+    open();
+    if (!written)
+        std::printf("%s never opened\n", name);
+}
+
+// A child run: the window at zoom on the window manager's display, with each window and box it opens; writes
+// the screen's free area, then a line for each window's frame, then one for each control of the main window,
+// in the screen's coordinates.
+int EveryWindowOnScreen(double zoom)
+{
+    BirdFolder folder(GardenBirds());
+    QTemporaryDir store;
+    TfTL window(folder.path(), store.filePath("progress.sqlite"), zoom);
+    window.show();
+    TfTLProbe p(window);
+    std::printf("screen %s\n", qPrintable(Text(window.screen()->availableGeometry())));
+    std::printf("main %s\n", qPrintable(Text(FrameOnceFramed(&window))));
+    for (QWidget *control : window.centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible())
+            std::printf("control:%s %s\n", qPrintable(control->objectName()),
+                        qPrintable(Text(QRect(control->mapToGlobal(QPoint()), control->size()))));
+    WriteModalFrame("help", [&] { p.choose("mHelpHelp"); });
+    WriteModalFrame("about", [&] { p.choose("mHelpAbout"); });
+    WriteModalFrame("keys", [&] { p.choose("mHelpKeys"); });
+    p.click("btStart");
+    p.answer(p.otherName());
+    p.click("btStart");
+    p.choose("mFileReview");
+    auto *review = window.findChild<QDialog *>("reviewWindow");
+    std::printf("look-back %s\n", qPrintable(Text(FrameOnceFramed(review))));
+    auto *list = review->findChild<QTableWidget *>("reviewList");
+    emit list->activated(list->model()->index(0, 0));
+    QTest::qWait(500);
+    std::printf("look-back-large %s\n", qPrintable(Text(review->windowHandle()->frameGeometry())));
+    review->close();
+    p.choose("mFileProgress");
+    auto *progress = window.findChild<QDialog *>("progressWindow");
+    std::printf("progress %s\n", qPrintable(Text(FrameOnceFramed(progress))));
+    progress->close();
+    WriteModalFrame("players", [&] { p.choose("mFileProgressPlayers"); });
+    return 0;
+}
+
 // An X server and openbox on it, for as long as this lives; their home is a temporary folder.
 class FramedDisplay
 {
 public:
-    FramedDisplay()
+    explicit FramedDisplay(const QString &screenSize = "1600x1200")
     {
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
@@ -89,7 +165,7 @@ public:
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("runtime/bus"));
         // The server picks a free display number and writes it to its standard output.
         server.setProcessEnvironment(environment);
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screenSize + "x24", "-nolisten", "tcp"});
         QString number;
         while (server.waitForReadyRead(30000)) {
             number += QString::fromLatin1(server.readAllStandardOutput());
@@ -174,26 +250,65 @@ private slots:
     {
         QFETCH(double, zoom);
         FramedDisplay display;
-        QVERIFY2(!display.display.isEmpty(), "Xvfb gave no display");
-        QVERIFY2(display.managing,
-                 qPrintable("openbox did not start: " + display.failedStarts + display.managerOutput()));
-        QProcess child;
-        QProcessEnvironment environment = display.environment;
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert(ChildZoom, QString::number(zoom));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(120000));
-        const QString errors = QString::fromUtf8(child.readAllStandardError());
-        QVERIFY2(child.exitCode() == 0, qPrintable(errors));
-        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
-        QVERIFY2(lines.size() >= 3, qPrintable(errors));
+        const QStringList lines = ChildRun(display, ChildZoom, zoom);
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('\n')));
         const QRect before = Rect(lines[0]);
         const QRect after = Rect(lines[1]);
         const QRect screen = Rect(lines[2]);
         QVERIFY2(before.isValid() && screen.contains(before), qPrintable(lines[0]));
         QCOMPARE(after, before);
         QVERIFY(screen.contains(after));
+    }
+
+    // A classroom projector's screens: at "--zoom 2" the main window, its controls and every window and box
+    // it opens lie on the screen, their frames included.
+    void everyWindowOnASmallScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("1280 × 800") << "1280x800";
+        QTest::newRow("1024 × 768") << "1024x768";
+    }
+    void everyWindowOnASmallScreen()
+    {
+        QFETCH(QString, screen);
+        FramedDisplay display(screen);
+        const QStringList lines = ChildRun(display, ChildEveryWindow, 2.0);
+        QVERIFY2(!lines.isEmpty() && lines[0].startsWith("screen "), qPrintable(lines.join('\n')));
+        const QRect room = Rect(lines[0].section(' ', 1));
+        QVERIFY2(room.isValid(), qPrintable(lines[0]));
+        QStringList windows;
+        for (const QString &line : lines.mid(1)) {
+            const QString name = line.section(' ', 0, 0);
+            const QRect place = Rect(line.section(' ', 1));
+            QVERIFY2(place.isValid() && room.contains(place), qPrintable(line));
+            windows << name;
+        }
+        for (const char *name : {"main", "control:btStart", "control:edScore1", "help", "about", "keys",
+                                 "look-back", "look-back-large", "progress", "players"})
+            QVERIFY2(windows.contains(name), name);
+    }
+
+private:
+    // Runs this test in a child run on display, with variable set to value; the lines it wrote.
+    static QStringList ChildRun(FramedDisplay &display, const char *variable, double value)
+    {
+        if (display.display.isEmpty())
+            qFatal("Xvfb gave no display");
+        if (!display.managing)
+            qFatal("openbox did not start: %s", qPrintable(display.failedStarts + display.managerOutput()));
+        QProcess child;
+        QProcessEnvironment environment = display.environment;
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert(variable, QString::number(value));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        if (!child.waitForFinished(120000))
+            return {QStringLiteral("the child run did not end")};
+        const QString errors = QString::fromUtf8(child.readAllStandardError());
+        if (child.exitCode() != 0)
+            return {errors};
+        QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QStringList{errors} : lines;
     }
 };
 
@@ -202,6 +317,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(ChildZoom))
         return FullScreenTwice(qEnvironmentVariable(ChildZoom).toDouble());
+    if (qEnvironmentVariableIsSet(ChildEveryWindow))
+        return EveryWindowOnScreen(qEnvironmentVariable(ChildEveryWindow).toDouble());
     TestFrame test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -46,7 +47,7 @@ double FontSize(const QFont &font)
 }
 
 // The box that which names, as it opens over a window at zoom: the start-up's error box (no data files), the
-// information box that "Start" then shows, help, about, and the box at the end of a quiz.
+// information box that "Start" then shows, help, functions and keys, about, and the box at the end of a quiz.
 ModalBoxes::Seen BoxAt(const QString &which, double zoom)
 {
     const bool noData = which == "start-up error" || which == "information";
@@ -62,6 +63,8 @@ ModalBoxes::Seen BoxAt(const QString &which, double zoom)
         p.choose("mHelpHelp");
     else if (which == "about")
         p.choose("mHelpAbout");
+    else if (which == "functions and keys")
+        p.choose("mHelpKeys");
     else if (which == "end of a quiz") {
         p.choose("mSettingsLevel1");
         for (int question = 0; question < 2; ++question) {
@@ -137,12 +140,50 @@ private slots:
         QVERIFY2(window.menuBar()->height() > menuHeight,
                  qPrintable(QString::number(window.menuBar()->height())));
         QCOMPARE(window.height(), 632 + window.menuBar()->height());
-        // At its designed place where it fits, moved left or up where the larger window would not, its frame
-        // on the screen.
-        const QRect room = window.screen()->availableGeometry();
-        const QRect frame = window.frameGeometry();
-        QCOMPARE(frame.x(), std::max(room.left(), std::min(263, room.right() + 1 - frame.width())));
-        QCOMPARE(frame.y(), std::max(room.top(), std::min(152, room.bottom() + 1 - frame.height())));
+        // The larger window still lies on the screen at its designed place, and stays there.
+        QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        QCOMPARE(window.frameGeometry().topLeft(), QPoint(263, 152));
+    }
+
+    // A factor too large for the screen is lowered a quarter at a time to the largest that fits, never
+    // below 1.
+    void tooLargeAFactorIsLowered_data()
+    {
+        QTest::addColumn<double>("wanted");
+        QTest::addColumn<double>("largestFitting");
+        QTest::addColumn<double>("drawnAt");
+        QTest::newRow("fits") << 2.0 << 2.3 << 2.0;
+        QTest::newRow("fits exactly") << 1.5 << 1.5 << 1.5;
+        QTest::newRow("1280 × 800") << 2.0 << 1.745 << 1.5;
+        QTest::newRow("1024 × 768") << 2.0 << 1.41 << 1.25;
+        QTest::newRow("just too large") << 2.5 << 2.49 << 2.25;
+        QTest::newRow("a factor between the quarters") << 1.6 << 1.4 << 1.35;
+        QTest::newRow("nothing larger fits") << 1.1 << 1.05 << 1.0;
+        QTest::newRow("not even the designed size") << 4.0 << 0.8 << 1.0;
+    }
+    void tooLargeAFactorIsLowered()
+    {
+        QFETCH(double, wanted);
+        QFETCH(double, largestFitting);
+        QFETCH(double, drawnAt);
+        QCOMPARE(WindowZoom::steppedDown(wanted, largestFitting), drawnAt);
+    }
+
+    // The screen decides: a factor whose window with its frame would be larger than the screen's free area
+    // is not drawn, and one that fits is.
+    void windowFitsTheScreen()
+    {
+        WindowSession session;
+        auto *zoom = session.window.findChild<WindowZoom *>("windowZoom");
+        const QSize room = session.window.screen()->availableGeometry().size();
+        const double largest = zoom->fittingZoom(room);
+        QVERIFY(largest > 2 && largest < 5);
+        QCOMPARE(zoom->zoomOnScreen(2), 2.0);
+        session.window.setZoom(5);
+        QVERIFY2(zoom->zoom() < largest && zoom->zoom() > largest - 0.25, qPrintable(QString::number(zoom->zoom())));
+        QVERIFY(session.window.screen()->availableGeometry().contains(session.window.frameGeometry()));
+        // The boxes and windows it opens take the factor it got.
+        QCOMPARE(WindowZoom::factorOf(session.p.button("btStart")), zoom->zoom());
     }
 
     // On a wide screen the height decides, and the menu bar, which grows with the factor, takes its share.
@@ -172,7 +213,8 @@ private slots:
     void boxesFollowTheZoom_data()
     {
         QTest::addColumn<QString>("which");
-        for (const char *which : {"start-up error", "information", "help", "about", "end of a quiz"})
+        for (const char *which : {"start-up error", "information", "help", "about", "functions and keys",
+                                  "end of a quiz"})
             QTest::newRow(which) << QString(which);
     }
     void boxesFollowTheZoom()
@@ -187,8 +229,10 @@ private slots:
         // A button's text twice as high, its margins a little higher.
         QVERIFY2(zoomed.buttonHeight >= designed.buttonHeight * 1.5,
                  qPrintable(QStringLiteral("%1 %2").arg(zoomed.buttonHeight).arg(designed.buttonHeight)));
-        QVERIFY2(zoomed.size.width() > designed.size.width() * 1.3 &&
-                     zoomed.size.height() > designed.size.height() * 1.5,
+        // Larger both ways; how much wider and how much taller depends on where the wider box wraps its lines.
+        QVERIFY2(zoomed.size.width() > designed.size.width() && zoomed.size.height() > designed.size.height() &&
+                     zoomed.size.width() * zoomed.size.height() >
+                         3 * designed.size.width() * designed.size.height(),
                  qPrintable(QStringLiteral("%1×%2 %3×%4")
                                 .arg(zoomed.size.width())
                                 .arg(zoomed.size.height())
@@ -220,6 +264,21 @@ private slots:
         }
         QCOMPARE(FontSize(list->font()), 2 * designedFont);
         QCOMPARE(FontSize(review->findChild<QWidget *>("reviewResult")->font()), 2 * designedFont);
+        // The headers too, their words whole; a name whole where the column has room, else told in a tooltip.
+        QHeaderView *header = list->horizontalHeader();
+        QCOMPARE(FontSize(header->font()), 2 * designedFont);
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const QString caption = list->horizontalHeaderItem(column)->text();
+            QVERIFY2(list->isColumnHidden(column) ||
+                         header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(caption),
+                     qPrintable(caption));
+        }
+        for (int column : {2, 3}) {
+            const QString name = list->item(0, column)->text();
+            QVERIFY2(list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(name) ||
+                         list->item(0, column)->toolTip() == name,
+                     qPrintable(name));
+        }
         QCOMPARE(list->iconSize(), QSize(192, 192));
         QCOMPARE(list->rowHeight(0), 208);
         QCOMPARE(list->columnWidth(1), 208);
@@ -318,6 +377,43 @@ private slots:
                  QRect(qRound(10 * zoom), qRound(10 * zoom), qRound(400 * zoom), qRound(400 * zoom)));
         QCOMPARE(centre->minimumSize(), QSize(qRound(723 * zoom), qRound(421 * zoom)));
         QCOMPARE(window.size(), QSize(qRound(723 * zoom), qRound(421 * zoom) + window.menuBar()->height()));
+    }
+
+    // With the title bar hidden in full screen, a label by the heading names a round that is not a plain
+    // quiz; the heading stays as in every quiz.
+    void fullScreenNamesTheRound()
+    {
+        WindowSession session;
+        TfTLProbe &p = session.p;
+        ModalBoxes boxes;
+        QLabel *round = p.label("stRound");
+        QVERIFY(QTest::qWaitForWindowExposed(&session.window));
+        QTest::keyClick(&session.window, Qt::Key_F11);
+        p.choose("mSettingsLevel1");
+        p.click("btStart");
+        QVERIFY(!round->isVisible()); // a plain quiz
+        p.answer(p.otherName());
+        p.click("btStart");
+        p.click("btStart");
+        p.answer(p.rightAnswer());
+        p.click("btStart");
+        QVERIFY(boxes.waitFor(1));
+        p.choose("mFileRepeat");
+        QCOMPARE(p.label("stQuiz")->text(), QString("QUIZ: Vogel 1 / 1"));
+        QVERIFY(round->isVisible());
+        QCOMPARE(round->text(), QString("Wiederholung"));
+        // Beside the heading, within the content, covering nothing.
+        QVERIFY(!round->geometry().intersects(p.label("stQuiz")->geometry()));
+        QVERIFY(!round->geometry().intersects(p.edit("edName1")->geometry()));
+        QVERIFY(qAbs(round->x() - p.label("stQuiz")->x()) <= 1);
+
+        // Outside full screen the window's title says it.
+        session.window.activateWindow(); // again, after the box
+        QVERIFY(QTest::qWaitForWindowActive(&session.window));
+        QTest::keyClick(&session.window, Qt::Key_F11);
+        QTRY_VERIFY(!session.window.isFullScreen());
+        QVERIFY(!round->isVisible());
+        QCOMPARE(session.window.windowTitle(), QString("Tirilo – Wiederholung"));
     }
 };
 

@@ -73,7 +73,10 @@ private slots:
     {
         std::ostringstream out, err;
         QCOMPARE(PrepareStart(std::vector<std::string>{"--help"}, out, err), std::optional<int>(0));
-        QVERIFY(QString::fromStdString(out.str()).contains("--zoom FAKTOR"));
+        const QString help = QString::fromStdString(out.str());
+        QVERIFY(help.contains("--zoom FAKTOR"));
+        // And what a factor too large for the screen gives.
+        QVERIFY(help.simplified().contains("größten Faktor in Schritten von 0,25, mit dem es passt"));
     }
 
 private:

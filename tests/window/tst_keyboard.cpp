@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -91,6 +92,42 @@ private slots:
         QCOMPARE(p->list()->currentIndex(), 1);
         QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
         QCOMPARE(p->edit("edAnswer")->text(), QString());
+    }
+
+    // The list still shows the last answer, and the player chooses that name again: picked from the open
+    // list, or typed (the search lands on the row on view and the row does not change). Return answers it.
+    void sameNameChosenAgainIsAnswered()
+    {
+        const QString name = "Amsel"; // the only name of level 2 with an A: typing it never leaves its row
+        QCOMPARE(p->items().filter(QRegularExpression("^[Aa]")), QStringList{name});
+        p->click("btStart");
+        QTest::keyClicks(p->list(), qPrintable(name));
+        QCOMPARE(p->list()->currentText(), name);
+        QTest::keyClick(p->list(), Qt::Key_Return);
+        QCOMPARE(p->button("btStart")->text(), QString("Frage"));
+
+        for (const bool picked : {true, false}) {
+            QTest::qWait(600); // the type-ahead forgets the letters typed before
+            QTest::keyClick(p->list(), Qt::Key_Return);
+            QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
+            QCOMPARE(p->list()->currentText(), name);
+            // Nothing chosen yet for this question: Return waits.
+            QTest::keyClick(p->list(), Qt::Key_Return);
+            QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
+            if (picked) {
+                p->list()->showPopup();
+                QWidget *popup = p->list()->view();
+                QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+                QTest::keyClick(popup, Qt::Key_Return);
+                QTRY_VERIFY(!popup->window()->isVisible());
+            } else {
+                QTest::keyClicks(p->list(), qPrintable(name));
+            }
+            QCOMPARE(p->list()->currentText(), name);
+            QTest::keyClick(p->list(), Qt::Key_Return);
+            QVERIFY2(!p->edit("edAnswer")->text().isEmpty(), picked ? "picked" : "typed");
+            QCOMPARE(p->button("btStart")->text(), QString("Frage"));
+        }
     }
 
 private:

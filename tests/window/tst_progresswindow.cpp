@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -319,6 +320,11 @@ private slots:
         QCOMPARE(List(session.window)->iconSize().width(), 2 * usualIcon);
         QCOMPARE(dialog->findChild<DayChart *>("progressChart")->font().pointSizeF(), 2 * usual);
         QCOMPARE(dialog->findChild<StageBars *>("progressStages")->font().pointSizeF(), 2 * usual);
+        // Its parts scroll rather than grow the window: even at zoom 2 it can be as small as a screen of
+        // 1024 × 768 with a title bar allows.
+        QVERIFY(dialog->height() <= dialog->screen()->availableGeometry().height());
+        QVERIFY2(dialog->minimumSizeHint().height() <= 700,
+                 qPrintable(QString::number(dialog->minimumSizeHint().height())));
     }
 
     // The table's level is chosen in the window, first the level played whenever it opens; birds never asked

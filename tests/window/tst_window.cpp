@@ -95,6 +95,23 @@ private slots:
         }
     }
 
+    // "Funktionen und Tasten …" names what there is beyond a quiz, with the keys the menu items have.
+    void functionsAndKeys()
+    {
+        WindowSession session;
+        ModalBoxes boxes;
+        const QList<QAction *> help = session.p.menu("mHelp")->actions();
+        QCOMPARE(help.size(), 3);
+        QCOMPARE(help[1]->text(), QString("Funktionen und Tasten …"));
+        session.p.choose("mHelpKeys");
+        QVERIFY(boxes.waitFor(1));
+        QCOMPARE(boxes.seen()[0].title, QString("Funktionen und Tasten"));
+        const QString text = boxes.seen()[0].text;
+        for (const char *said : {"F11", "--zoom", "Rückblick", "Strg+R", "Falsche wiederholen", "Strg+Umschalt+N",
+                                 "Fällige Vögel", "Strg+D", "Fortschritt …", "Strg+P", "Spieler verwalten …"})
+            QVERIFY2(text.contains(QString::fromUtf8(said)), said);
+    }
+
     void windowFrameAndTabOrder()
     {
         WindowSession session;
