@@ -162,7 +162,7 @@ void TestCatalogLanguage::sheet()
     const QTemporaryDir dir;
     WriteAll(dir.filePath("birds.tsv"), BirdList(2));
     QCOMPARE(RunInLocale(dir.path(), English, {"build", "birds.tsv"}).status, 0);
-    const ToolRun run = RunInLocale(dir.path(), locale, {"sheet", ".", "--level", "1", "-o", "sheet.pdf"});
+    const ToolRun run = RunInLocale(dir.path(), locale, {"sheet", ".", "--level", "1", "--allow-missing", "-o", "sheet.pdf"});
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.contains(warning), qPrintable(run.err));
     QCOMPARE(run.status, 0);

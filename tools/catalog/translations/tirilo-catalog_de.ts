@@ -4,40 +4,6 @@
 <context>
     <name>CatalogTool</name>
     <message>
-        <source>Usage: tirilo-catalog COMMAND ...
-
-Makes and checks the data files of the Tirilo bird quiz (&quot;tirilo.dat&quot; and &quot;avikon.dat&quot;).
-
-Commands:
-  build SOURCE [-o DIR]   make the data files in DIR from a bird list
-  dump DIR                print the data files of DIR as a bird list
-  check DIR               check the data files and pictures of DIR
-  fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
-  sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
-        [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
-                          print the birds of a level of DIR with their pictures, or a test
-
-&quot;tirilo-catalog COMMAND --help&quot; tells more about a command.
-Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
-</source>
-        <translation>Aufruf: tirilo-catalog BEFEHL ...
-
-Macht und prüft die Datendateien des Vogelquiz Tirilo (&quot;tirilo.dat&quot; und &quot;avikon.dat&quot;).
-
-Befehle:
-  build QUELLE [-o ORDNER]    macht die Datendateien in ORDNER aus einer Vogelliste
-  dump ORDNER                 gibt die Datendateien von ORDNER als Vogelliste aus
-  check ORDNER                prüft die Datendateien und Bilder von ORDNER
-  fit FOTO... -o ORDNER       macht aus Fotos Quizbilder von 400 × 400 in ORDNER
-  sheet ORDNER [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
-        [--shuffle[=SEED]] [--per-page 6|12|20] -o DATEI.pdf
-                              druckt die Vögel eines Levels von ORDNER mit ihren Bildern, oder einen Test
-
-&quot;tirilo-catalog BEFEHL --help&quot; sagt mehr über einen Befehl.
-Rückgabewert: 0 bei Erfolg, 1 bei Befunden oder falscher Eingabe, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>Usage: tirilo-catalog build SOURCE [-o DIR]
 
 Writes &quot;tirilo.dat&quot; and &quot;avikon.dat&quot; into DIR (the current folder by default) from SOURCE, a UTF-8 text
@@ -99,8 +65,47 @@ Rückgabewert 0 nur, wenn es keinen Befund gibt.
 </translation>
     </message>
     <message>
+        <source>tirilo-catalog: unknown command &quot;%1&quot;</source>
+        <translation>tirilo-catalog: unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: tirilo-catalog COMMAND ...
+
+Makes and checks the data files of the Tirilo bird quiz (&quot;tirilo.dat&quot; and &quot;avikon.dat&quot;).
+
+Commands:
+  build SOURCE [-o DIR]   make the data files in DIR from a bird list
+  dump DIR                print the data files of DIR as a bird list
+  check DIR               check the data files and pictures of DIR
+  fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
+  sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
+        [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing] -o FILE.pdf
+                          print the birds of a level of DIR with their pictures, or a test
+
+&quot;tirilo-catalog COMMAND --help&quot; tells more about a command.
+Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
+</source>
+        <translation>Aufruf: tirilo-catalog BEFEHL ...
+
+Macht und prüft die Datendateien des Vogelquiz Tirilo (&quot;tirilo.dat&quot; und &quot;avikon.dat&quot;).
+
+Befehle:
+  build QUELLE [-o ORDNER]    macht die Datendateien in ORDNER aus einer Vogelliste
+  dump ORDNER                 gibt die Datendateien von ORDNER als Vogelliste aus
+  check ORDNER                prüft die Datendateien und Bilder von ORDNER
+  fit FOTO... -o ORDNER       macht aus Fotos Quizbilder von 400 × 400 in ORDNER
+  sheet ORDNER [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
+        [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing] -o DATEI.pdf
+                              druckt die Vögel eines Levels von ORDNER mit ihren Bildern, oder einen Test
+
+&quot;tirilo-catalog BEFEHL --help&quot; sagt mehr über einen Befehl.
+Rückgabewert: 0 bei Erfolg, 1 bei Befunden oder falscher Eingabe, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
         <source>Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers]
-                          [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
+                          [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing]
+                          -o FILE.pdf
 
 Prints the birds of one level of DIR as A4 pages for a class: each bird&apos;s picture with its name, the names
 written and ordered exactly as the quiz&apos;s answer list shows them under the same settings. Without options
@@ -113,17 +118,20 @@ the sheet shows what the quiz shows when it starts: level 2, German short names 
                    the data files, a line to write the name under each, &quot;Name: ___ Datum: ___&quot; at the top
                    of each page; the pupils&apos; pages are numbered among themselves (&quot;Seite 1 von 2&quot;), and
                    the key (&quot;Lösungen&quot;, &quot;1  Amsel&quot;) follows on a page of its own
-  --choices        with --numbers: the level&apos;s names to pick from, sorted, in a box on the first page
+  --choices        with --numbers: the level&apos;s names to pick from, sorted, in a box below the pictures,
+                   or on a page of its own after them where the last page of pictures has no room
   --shuffle        the birds in another order each time; the key, or a sheet without one at its foot,
                    names the order (&quot;Reihenfolge: --shuffle=4711&quot;) and so does the tool&apos;s output
   --shuffle=SEED   the order of SEED (a whole number) again, on any machine
-  --per-page N     6, 12 (the default) or 20 pictures a page; the fewer, the larger
+  --per-page N     6, 12 (the default) or 20 pictures on every page but the last; the fewer, the larger
+  --allow-missing  print a framed &quot;Bild fehlt&quot; in place of a picture that is missing or cannot be read
   -o FILE.pdf      the PDF file to write
 
-A missing or unreadable picture gets a framed &quot;Bild fehlt&quot; in its place and a warning.
+A missing or unreadable picture is named, and nothing is written, unless --allow-missing is given.
 </source>
         <translation>Aufruf: tirilo-catalog sheet ORDNER [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers]
-                             [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] -o DATEI.pdf
+                             [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing]
+                             -o DATEI.pdf
 
 Druckt die Vögel eines Levels von ORDNER als A4-Seiten für eine Klasse: das Bild jedes Vogels mit seinem
 Namen, die Namen genau so geschrieben und geordnet, wie die Antwortliste des Quiz sie unter denselben
@@ -137,22 +145,21 @@ Kurznamen (&quot;Vögel-Kurznamen&quot;).
                    der Datendateien, unter jedem eine Zeile für den Namen, &quot;Name: ___ Datum: ___&quot; oben auf
                    jeder Seite; die Seiten der Schüler sind unter sich nummeriert (&quot;Seite 1 von 2&quot;), und
                    die Lösungen (&quot;Lösungen&quot;, &quot;1  Amsel&quot;) folgen auf einer eigenen Seite
-  --choices        mit --numbers: die Namen des Levels zur Auswahl, sortiert, in einem Kasten auf der
-                   ersten Seite
+  --choices        mit --numbers: die Namen des Levels zur Auswahl, sortiert, in einem Kasten unter den
+                   Bildern, oder auf einer eigenen Seite danach, wo die letzte Seite mit Bildern keinen
+                   Platz dafür hat
   --shuffle        die Vögel jedes Mal in anderer Reihenfolge; die Lösungen, oder ein Bogen ohne sie an
                    seinem Fuß, nennen die Reihenfolge (&quot;Reihenfolge: --shuffle=4711&quot;), ebenso die Ausgabe
                    des Programms
   --shuffle=SEED   die Reihenfolge von SEED (einer ganzen Zahl) noch einmal, auf jedem Rechner
-  --per-page N     6, 12 (die Vorgabe) oder 20 Bilder je Seite; je weniger, desto größer
+  --per-page N     6, 12 (die Vorgabe) oder 20 Bilder auf jeder Seite außer der letzten; je weniger, desto
+                   größer
+  --allow-missing  ein gerahmtes &quot;Bild fehlt&quot; an die Stelle eines Bildes drucken, das fehlt oder sich
+                   nicht lesen lässt
   -o DATEI.pdf     die PDF-Datei, die geschrieben wird
 
-Ein fehlendes oder nicht lesbares Bild bekommt an seiner Stelle ein gerahmtes &quot;Bild fehlt&quot; und eine
-Warnung.
+Ein fehlendes oder nicht lesbares Bild wird genannt, und nichts wird geschrieben, außer mit --allow-missing.
 </translation>
-    </message>
-    <message>
-        <source>tirilo-catalog: unknown command &quot;%1&quot;</source>
-        <translation>tirilo-catalog: unbekannter Befehl &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -693,16 +700,8 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
         <translation>tirilo-catalog sheet: --shuffle=SEED nimmt eine ganze Zahl von 0 bis 4294967295, nicht &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>warning: %1: picture &quot;%2&quot;: %3; the sheet says &quot;%4&quot;</source>
-        <translation>Warnung: %1: Bild &quot;%2&quot;: %3; auf dem Bogen steht &quot;%4&quot;</translation>
-    </message>
-    <message>
         <source>tirilo-catalog sheet: &quot;-o FILE.pdf&quot; is missing</source>
         <translation>tirilo-catalog sheet: &quot;-o DATEI.pdf&quot; fehlt</translation>
-    </message>
-    <message>
-        <source>%1: no bird of level %2, nothing written</source>
-        <translation>%1: kein Vogel in Level %2, nichts geschrieben</translation>
     </message>
     <message>
         <source>%1: level %2 has %3 birds, more names than the %4 that the box of --choices holds; nothing written</source>
@@ -733,6 +732,29 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
     <message>
         <source>--shuffle=%1 prints the same order again</source>
         <translation>--shuffle=%1 druckt dieselbe Reihenfolge noch einmal</translation>
+    </message>
+    <message>
+        <source>%1: picture &quot;%2&quot;: %3</source>
+        <translation>%1: Bild &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1: no bird has a level, nothing written; make the data files with &quot;tirilo-catalog build&quot;</source>
+        <translation>%1: kein Vogel hat ein Level, nichts geschrieben; die Datendateien mit &quot;tirilo-catalog build&quot; machen</translation>
+    </message>
+    <message>
+        <source>%1: no bird of level %2, nothing written; the levels of its birds: %3; choose one with --level</source>
+        <translation>%1: kein Vogel in Level %2, nichts geschrieben; die Level seiner Vögel: %3; eines mit --level wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) missing or unreadable, nothing written: make them with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with each), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in their place</source>
+        <translation>
+            <numerusform>%n Bild fehlt oder lässt sich nicht lesen, nichts geschrieben: es mit &quot;tirilo-catalog fit&quot; machen (&quot;tirilo-catalog check %1&quot; sagt, was ihm fehlt), oder den Bogen mit --allow-missing drucken, das ein gerahmtes &quot;%2&quot; an seine Stelle setzt</numerusform>
+            <numerusform>%n Bilder fehlen oder lassen sich nicht lesen, nichts geschrieben: sie mit &quot;tirilo-catalog fit&quot; machen (&quot;tirilo-catalog check %1&quot; sagt, was jedem fehlt), oder den Bogen mit --allow-missing drucken, das ein gerahmtes &quot;%2&quot; an ihre Stelle setzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: %1; the sheet says &quot;%2&quot;</source>
+        <translation>Warnung: %1; auf dem Bogen steht &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -75,5 +75,12 @@
             <numerusform>%n pages</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) missing or unreadable, nothing written: make them with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with each), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in their place</source>
+        <translation>
+            <numerusform>%n picture missing or unreadable, nothing written: make it with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with it), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in its place</numerusform>
+            <numerusform>%n pictures missing or unreadable, nothing written: make them with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with each), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in their place</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
