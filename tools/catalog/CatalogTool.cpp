@@ -37,6 +37,9 @@ header. Each line holds five tab-separated fields:
 
   German name  German short name  English name  English short name  Levels
 
+The header names them so, or in German: Deutscher Name, Deutscher Kurzname, Englischer Name, Englischer
+Kurzname, Level.
+
 German names are written with "ä", "ö", "ü" and "ß"; English names in plain ASCII. Levels holds the level
 codes of the bird, each at most once: "1", "2", "3", "4" and "X" for the exotic birds. A bird's German
 names are stored as "ae", "oe", "ue", "ss" with the Umlaut code that gives both back, or, where no code

@@ -1,5 +1,6 @@
 #include "PictureDiagnosis.h"
 
+#include "CatalogueTexts.h"
 #include "FileSignature.h"
 #include "JpegPhotoReader.h"
 #include "PhotoError.h"
@@ -135,7 +136,7 @@ QString WhyNotOpened(const std::string &path)
                 .arg(putPhotograph);
         return QCoreApplication::translate("PictureDiagnosis",
                                            "it cannot be read (%1); make the file readable")
-            .arg(Arg(error.what()));
+            .arg(ReadErrorText(error));
     }
     return QCoreApplication::translate("PictureDiagnosis", "it cannot be opened; %1").arg(putPhotograph);
 }
@@ -180,7 +181,7 @@ std::string ExplainUnshownPicture(const std::string &path, const PictureError &v
 {
     const QString why =
         verdict.kind == PictureError::Kind::CannotOpen ? WhyNotOpened(path) : WhyNotDecoded(path);
-    return std::string(verdict.what()) + ": " + Utf8(why);
+    return Utf8(PictureErrorText(verdict) + QStringLiteral(": ") + why);
 }
 
 std::string ShownPictureProblem(const QImage &shown)

@@ -3,6 +3,7 @@
 #include "BirdFiles.h"
 #include "BirdPicture.h"
 #include "BirdSource.h"
+#include "CatalogueTexts.h"
 #include "ExitStatus.h"
 #include "PdfSheet.h"
 #include "SheetBirds.h"
@@ -116,7 +117,7 @@ SheetPictures LoadPictures(const fs::path &folder, const std::vector<SheetBird> 
             cell.picture = LoadBirdPicture(bird.picture);
         } catch (const PictureError &error) {
             pictures.missing << QCoreApplication::translate("SheetCommand", "%1: picture \"%2\": %3")
-                                    .arg(Arg(bird.name), Arg(bird.picture), Arg(error.what()));
+                                    .arg(Arg(bird.name), Arg(bird.picture), PictureErrorText(error));
         }
         pictures.cells.push_back(std::move(cell));
     }

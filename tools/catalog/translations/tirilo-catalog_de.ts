@@ -4,38 +4,6 @@
 <context>
     <name>CatalogTool</name>
     <message>
-        <source>Usage: tirilo-catalog build SOURCE [-o DIR]
-
-Writes &quot;tirilo.dat&quot; and &quot;avikon.dat&quot; into DIR (the current folder by default) from SOURCE, a UTF-8 text
-file with one bird a line. Blank lines and lines starting with &quot;#&quot; are ignored; the first other line is the
-header. Each line holds five tab-separated fields:
-
-  German name  German short name  English name  English short name  Levels
-
-German names are written with &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; and &quot;ß&quot;; English names in plain ASCII. Levels holds the level
-codes of the bird, each at most once: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; and &quot;X&quot; for the exotic birds. A bird&apos;s German
-names are stored as &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; with the Umlaut code that gives both back, or, where no code
-does (&quot;Trauerschnäpper&quot;), as written in UTF-8. Names hold at most 30 bytes, short names 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot;
-and &quot;ß&quot; count two.
-Every error is reported with file, line and field; with any error nothing is written.
-</source>
-        <translation>Aufruf: tirilo-catalog build QUELLE [-o ORDNER]
-
-Schreibt &quot;tirilo.dat&quot; und &quot;avikon.dat&quot; nach ORDNER (ohne -o in den aktuellen Ordner), aus QUELLE, einer
-UTF-8-Textdatei mit einem Vogel je Zeile. Leere Zeilen und Zeilen, die mit &quot;#&quot; beginnen, zählen nicht; die
-erste andere Zeile ist die Kopfzeile. Jede Zeile hat fünf durch Tabulatoren getrennte Felder:
-
-  German name  German short name  English name  English short name  Levels
-
-Deutsche Namen werden mit &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; geschrieben, englische in reinem ASCII. Levels enthält die
-Level-Codes des Vogels, jeden höchstens einmal: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; und &quot;X&quot; für die Exoten. Die deutschen
-Namen eines Vogels werden als &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; mit dem Umlaut-Code gespeichert, der beide
-wiederherstellt, oder, wo kein Code das kann (&quot;Trauerschnäpper&quot;), wie geschrieben in UTF-8. Namen haben
-höchstens 30 Bytes, Kurznamen 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; zählen doppelt.
-Jeder Fehler wird mit Datei, Zeile und Feld gemeldet; bei einem Fehler wird nichts geschrieben.
-</translation>
-    </message>
-    <message>
         <source>Usage: tirilo-catalog dump DIR
 
 Prints the data files of DIR as a bird list in the format that &quot;build&quot; reads.
@@ -161,6 +129,44 @@ Kurznamen (&quot;Vögel-Kurznamen&quot;).
 Ein fehlendes oder nicht lesbares Bild wird genannt, und nichts wird geschrieben, außer mit --allow-missing.
 </translation>
     </message>
+    <message>
+        <source>Usage: tirilo-catalog build SOURCE [-o DIR]
+
+Writes &quot;tirilo.dat&quot; and &quot;avikon.dat&quot; into DIR (the current folder by default) from SOURCE, a UTF-8 text
+file with one bird a line. Blank lines and lines starting with &quot;#&quot; are ignored; the first other line is the
+header. Each line holds five tab-separated fields:
+
+  German name  German short name  English name  English short name  Levels
+
+The header names them so, or in German: Deutscher Name, Deutscher Kurzname, Englischer Name, Englischer
+Kurzname, Level.
+
+German names are written with &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; and &quot;ß&quot;; English names in plain ASCII. Levels holds the level
+codes of the bird, each at most once: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; and &quot;X&quot; for the exotic birds. A bird&apos;s German
+names are stored as &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; with the Umlaut code that gives both back, or, where no code
+does (&quot;Trauerschnäpper&quot;), as written in UTF-8. Names hold at most 30 bytes, short names 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot;
+and &quot;ß&quot; count two.
+Every error is reported with file, line and field; with any error nothing is written.
+</source>
+        <translation>Aufruf: tirilo-catalog build QUELLE [-o ORDNER]
+
+Schreibt &quot;tirilo.dat&quot; und &quot;avikon.dat&quot; nach ORDNER (ohne -o in den aktuellen Ordner), aus QUELLE, einer
+UTF-8-Textdatei mit einem Vogel je Zeile. Leere Zeilen und Zeilen, die mit &quot;#&quot; beginnen, zählen nicht; die
+erste andere Zeile ist die Kopfzeile. Jede Zeile hat fünf durch Tabulatoren getrennte Felder:
+
+  German name  German short name  English name  English short name  Levels
+
+Die Kopfzeile nennt sie so, oder auf Deutsch: Deutscher Name, Deutscher Kurzname, Englischer Name,
+Englischer Kurzname, Level.
+
+Deutsche Namen werden mit &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; geschrieben, englische in reinem ASCII. Levels enthält die
+Level-Codes des Vogels, jeden höchstens einmal: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; und &quot;X&quot; für die Exoten. Die deutschen
+Namen eines Vogels werden als &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; mit dem Umlaut-Code gespeichert, der beide
+wiederherstellt, oder, wo kein Code das kann (&quot;Trauerschnäpper&quot;), wie geschrieben in UTF-8. Namen haben
+höchstens 30 Bytes, Kurznamen 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; zählen doppelt.
+Jeder Fehler wird mit Datei, Zeile und Feld gemeldet; bei einem Fehler wird nichts geschrieben.
+</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueCheck</name>
@@ -171,6 +177,92 @@ Ein fehlendes oder nicht lesbares Bild wird genannt, und nichts wird geschrieben
     <message>
         <source>not a single bird of %1 or %2 has a level code: the files seem damaged or are no bird lists; make them again with &quot;tirilo-catalog build&quot;</source>
         <translation>kein einziger Vogel in %1 oder %2 hat einen Level-Code: die Dateien scheinen beschädigt oder sind keine Vogellisten; mit &quot;tirilo-catalog build&quot; neu machen</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueTexts</name>
+    <message>
+        <source>German name</source>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>German short name</source>
+        <translation>Deutscher Kurzname</translation>
+    </message>
+    <message>
+        <source>English name</source>
+        <translation>Englischer Name</translation>
+    </message>
+    <message>
+        <source>English short name</source>
+        <translation>Englischer Kurzname</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Datei &quot;%1&quot; lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>JPEG error</source>
+        <translation>JPEG-Fehler</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>access denied: make it readable</source>
+        <translation>Zugriff verweigert: die Datei lesbar machen</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>ein Teil ihres Pfads ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1: there is no such file: name the folder of a quiz, or make its data files with &quot;tirilo-catalog build LIST -o %2&quot;</source>
+        <translation>%1: diese Datei gibt es nicht: den Ordner eines Quiz nennen, oder seine Datendateien mit &quot;tirilo-catalog build LISTE -o %2&quot; machen</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>header: must be the column names %1, tab-separated, or their German names %2</source>
+        <translation>Kopfzeile: muss die Spaltennamen %2 enthalten, durch Tabulatoren getrennt, oder ihre englischen Namen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>fields: %n field(s) instead of %1; separate the fields with tabs</source>
+        <translation>
+            <numerusform>Felder: %n Feld statt %1; die Felder mit Tabulatoren trennen</numerusform>
+            <numerusform>Felder: %n Felder statt %1; die Felder mit Tabulatoren trennen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -214,6 +306,14 @@ Ein fehlendes oder nicht lesbares Bild wird genannt, und nichts wird geschrieben
     <message>
         <source>%1: cannot be written</source>
         <translation>%1: lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>%1: cannot be made: %2</source>
+        <translation>%1: lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: lässt sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>
@@ -265,6 +365,10 @@ Ein fehlendes oder nicht lesbares Bild wird genannt, und nichts wird geschrieben
     <message>
         <source>a WebP picture</source>
         <translation>ein WebP-Bild</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
     </message>
 </context>
 <context>
@@ -397,6 +501,30 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
     <message>
         <source>; save it as JPEG</source>
         <translation>; als JPEG speichern</translation>
+    </message>
+    <message>
+        <source>--crop-at takes two per cents from 0 to 100, such as &quot;--crop-at 30,60&quot;, not &quot;%1&quot;</source>
+        <translation>--crop-at nimmt zwei Prozentwerte von 0 bis 100, etwa &quot;--crop-at 30,60&quot;, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>-o DIR is missing: the folder the pictures go to, such as &quot;-o myquiz/pics&quot;</source>
+        <translation>-o ORDNER fehlt: der Ordner, in den die Bilder kommen, etwa &quot;-o meinquiz/pics&quot;</translation>
+    </message>
+    <message>
+        <source>no PHOTO: name the photographs or their folder</source>
+        <translation>kein FOTO: die Fotos oder ihren Ordner nennen</translation>
+    </message>
+    <message>
+        <source>--pad keeps the whole photograph, --crop and --crop-at cut it: choose one of them</source>
+        <translation>--pad behält das ganze Foto, --crop und --crop-at schneiden es zu: eines davon wählen</translation>
+    </message>
+    <message>
+        <source>tirilo-catalog fit: %1; &quot;tirilo-catalog fit --help&quot; tells more</source>
+        <translation>tirilo-catalog fit: %1; &quot;tirilo-catalog fit --help&quot; sagt mehr</translation>
     </message>
 </context>
 <context>
@@ -615,10 +743,6 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
 <context>
     <name>QtPictureReader</name>
     <message>
-        <source>is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with &quot;heif-convert PHOTO.heic PHOTO.jpg&quot; from Debian&apos;s package libheif-examples, or set the phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, &quot;Most Compatible&quot;)</source>
-        <translation>ist ein HEIC-Foto, das fit nicht lesen kann: zuerst in JPEG umwandeln, zum Beispiel mit &quot;heif-convert FOTO.heic FOTO.jpg&quot; aus Debians Paket libheif-examples, oder das Handy Fotos als JPEG speichern lassen (auf einem iPhone: Einstellungen, Kamera, Formate, &quot;Maximale Kompatibilität&quot;)</translation>
-    </message>
-    <message>
         <source>is %1, which the installed Qt cannot read; save it as JPEG or PNG</source>
         <translation>ist %1, das das installierte Qt nicht lesen kann; als JPEG oder PNG speichern</translation>
     </message>
@@ -629,6 +753,14 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
     <message>
         <source>a picture of type %1</source>
         <translation>ein Bild vom Typ %1</translation>
+    </message>
+    <message>
+        <source>is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with &quot;heif-convert %1 %2&quot; from Debian&apos;s package libheif-examples and keep %1 elsewhere, or set the phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, &quot;Most Compatible&quot;)</source>
+        <translation>ist ein HEIC-Foto, das fit nicht lesen kann: zuerst in JPEG umwandeln, zum Beispiel mit &quot;heif-convert %1 %2&quot; aus Debians Paket libheif-examples, und %1 woanders aufheben, oder das Handy Fotos als JPEG speichern lassen (auf einem iPhone: Einstellungen, Kamera, Formate, &quot;Maximale Kompatibilität&quot;)</translation>
+    </message>
+    <message>
+        <source>is a text, not a picture: fit makes pictures of photographs; leave it out</source>
+        <translation>ist ein Text, kein Bild: fit macht Bilder aus Fotos; die Datei weglassen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CatalogueTexts</name>
+    <message numerus="yes">
+        <source>fields: %n field(s) instead of %1; separate the fields with tabs</source>
+        <translation>
+            <numerusform>fields: %n field instead of %1; separate the fields with tabs</numerusform>
+            <numerusform>fields: %n fields instead of %1; separate the fields with tabs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message numerus="yes">
         <source>%n error(s), nothing written</source>
