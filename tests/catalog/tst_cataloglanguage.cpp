@@ -163,7 +163,8 @@ void TestCatalogLanguage::sheet()
     const QTemporaryDir dir;
     WriteAll(dir.filePath("birds.tsv"), BirdList(2));
     QCOMPARE(RunInLocale(dir.path(), English, {"build", "birds.tsv"}).status, 0);
-    const ToolRun run = RunInLocale(dir.path(), locale, {"sheet", ".", "--level", "1", "--allow-missing", "-o", "sheet.pdf"});
+    const ToolRun run =
+        RunInLocale(dir.path(), locale, {"sheet", ".", "--level", "1", "--allow-missing", "-o", "sheet.pdf"});
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.contains(warning), qPrintable(run.err));
     QCOMPARE(run.status, 0);
@@ -177,10 +178,14 @@ void TestCatalogLanguage::noEnglishInGerman()
     WriteAll(dir.filePath("birds.tsv"), BirdList(2));
     QCOMPARE(RunInLocale(dir.path(), English, {"build", "birds.tsv", "-o", "quiz"}).status, 0);
     // Amsel's picture is missing, Star's a damaged JPEG.
-    WriteAll(dir.filePath("quiz/pics/Star.jpg"), QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) + QByteArray(40, 'x'));
+    WriteAll(dir.filePath("quiz/pics/Star.jpg"),
+             QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) + QByteArray(40, 'x'));
     WriteAll(dir.filePath("wrong.tsv"), "Name\tKurzname\nAmsel\n");
     WriteAll(dir.filePath("photos/notes.txt"), "Liste der Fotos\n");
-    WriteAll(dir.filePath("photos/IMG_0042.heic"), QByteArray("\0\0\0\x18" "ftypheic", 12) + QByteArray(100, 0));
+    WriteAll(dir.filePath("photos/IMG_0042.heic"), QByteArray("\0\0\0\x18"
+                                                              "ftypheic",
+                                                              12) +
+                                                       QByteArray(100, 0));
 
     struct Call
     {
@@ -189,10 +194,12 @@ void TestCatalogLanguage::noEnglishInGerman()
     };
     const QList<Call> calls = {
         {{"check", "quiz"},
-         {"Bild \"./pics/Amsel.jpg\": Datei \"./pics/Amsel.jpg\" lässt sich nicht öffnen: diese Datei gibt es nicht",
+         {"Bild \"./pics/Amsel.jpg\": Datei \"./pics/Amsel.jpg\" lässt sich nicht öffnen: diese Datei gibt "
+          "es nicht",
           "Bild \"./pics/Star.jpg\": JPEG-Fehler: die Datei ist abgeschnitten"}},
         {{"check", "nirgends"},
-         {"nirgends/tirilo.dat: diese Datei gibt es nicht: den Ordner eines Quiz nennen, oder seine Datendateien "
+         {"nirgends/tirilo.dat: diese Datei gibt es nicht: den Ordner eines Quiz nennen, oder seine "
+          "Datendateien "
           "mit \"tirilo-catalog build LISTE -o nirgends\" machen"}},
         {{"build", "wrong.tsv", "-o", "out"},
          {"wrong.tsv:1: Kopfzeile: muss die Spaltennamen \"Deutscher Name\", \"Deutscher Kurzname\", "
@@ -200,15 +207,26 @@ void TestCatalogLanguage::noEnglishInGerman()
           "wrong.tsv:2: Felder: 1 Feld statt 5; die Felder mit Tabulatoren trennen"}},
         {{"fit", "photos"}, {"tirilo-catalog fit: -o ORDNER fehlt"}},
         {{"fit", "photos", "-o", "pics"},
-         {"photos/notes.txt: ist ein Text, kein Bild",
-          "photos/IMG_0042.heic: ist ein HEIC-Foto", "heif-convert photos/IMG_0042.heic photos/IMG_0042.jpg"}},
+         {"photos/notes.txt: ist ein Text, kein Bild", "photos/IMG_0042.heic: ist ein HEIC-Foto",
+          "heif-convert photos/IMG_0042.heic photos/IMG_0042.jpg"}},
         {{"sheet", "quiz", "--level", "1", "-o", "sheet.pdf"},
          {"Amsel: Bild \"./pics/Amsel.jpg\": Datei \"./pics/Amsel.jpg\" lässt sich nicht öffnen",
           "Star: Bild \"./pics/Star.jpg\": JPEG-Fehler", "--allow-missing"}},
     };
-    const QStringList english = {"Unable to open file", "JPEG error", "File not found", "must be the column",
-                                 "instead of", "header:", "fields:", "Usage:", "is no picture", "PHOTO.heic",
-                                 "No such file", "picture \"", "warning", "cannot be"};
+    const QStringList english = {"Unable to open file",
+                                 "JPEG error",
+                                 "File not found",
+                                 "must be the column",
+                                 "instead of",
+                                 "header:",
+                                 "fields:",
+                                 "Usage:",
+                                 "is no picture",
+                                 "PHOTO.heic",
+                                 "No such file",
+                                 "picture \"",
+                                 "warning",
+                                 "cannot be"};
     for (const Call &call : calls) {
         const ToolRun run = RunInLocale(dir.path(), German, call.args);
         const QString printed = run.out + run.err;

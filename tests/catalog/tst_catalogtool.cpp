@@ -104,9 +104,10 @@ void TestCatalogTool::buildErrors_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("wrong number of fields")
-        << QByteArray("Amsel\tAmsel\tCommon Blackbird\t1234") << "birds.tsv:3: fields: 4 fields instead of 5; separate the fields with tabs";
-    QTest::newRow("one field")
-        << QByteArray("Amsel") << "birds.tsv:3: fields: 1 field instead of 5; separate the fields with tabs";
+        << QByteArray("Amsel\tAmsel\tCommon Blackbird\t1234")
+        << "birds.tsv:3: fields: 4 fields instead of 5; separate the fields with tabs";
+    QTest::newRow("one field") << QByteArray("Amsel")
+                               << "birds.tsv:3: fields: 1 field instead of 5; separate the fields with tabs";
     QTest::newRow("German name too long in ASCII spelling")
         << QByteArray("Wintergoldhähnchen\tWintergoldhähnchenweib\tGoldcrest\tGoldcrest\t4")
         << "birds.tsv:3: German short name: \"Wintergoldhähnchenweib\" is 23 bytes long (ä, ö, ü and ß count "
@@ -389,7 +390,8 @@ void TestCatalogTool::checkFindings_data()
                makeItFit;
     QTest::newRow("a text")
         << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "Hallo, Grüße\r\n"); })
-        << amsel + "JPEG error: the file is a text, not a JPEG; save the photograph as a JPEG, then " + makeItFit;
+        << amsel + "JPEG error: the file is a text, not a JPEG; save the photograph as a JPEG, then " +
+               makeItFit;
     QTest::newRow("picture cut short")
         << Damage([](const QString &folder) {
                const QByteArray whole = PhotoBytes(TestPhoto{});
@@ -487,9 +489,10 @@ void TestCatalogTool::exitStatuses_data()
                                     << "Usage: tirilo-catalog build";
     QTest::newRow("output folder missing")
         << QStringList{"build", "birds.tsv", "-o"} << 2 << "Usage: tirilo-catalog build";
-    QTest::newRow("no data files") << QStringList{"check", "nowhere"} << 1
-                                   << "nowhere/tirilo.dat: there is no such file: name the folder of a quiz, or "
-                                      "make its data files with \"tirilo-catalog build LIST -o nowhere\"";
+    QTest::newRow("no data files")
+        << QStringList{"check", "nowhere"} << 1
+        << "nowhere/tirilo.dat: there is no such file: name the folder of a quiz, or "
+           "make its data files with \"tirilo-catalog build LIST -o nowhere\"";
     QTest::newRow("no source") << QStringList{"build", "nowhere.tsv"} << 1 << "nowhere.tsv: cannot be read";
 }
 

@@ -522,8 +522,8 @@ void TestPhotoFit::wrongUsage_data()
     const QString place = "--crop-at takes two per cents from 0 to 100, such as \"--crop-at 30,60\", not ";
     QTest::newRow("place beyond 100 per cent")
         << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "120,50"} << place + "\"120,50\"" + more;
-    QTest::newRow("place not two numbers") << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "left"}
-                                           << place + "\"left\"" + more;
+    QTest::newRow("place not two numbers")
+        << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "left"} << place + "\"left\"" + more;
     QTest::newRow("unknown option") << QStringList{"fit", "a.jpg", "-o", "pics", "--zoom"}
                                     << "unknown option \"--zoom\"" + more;
 }

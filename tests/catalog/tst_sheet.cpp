@@ -167,12 +167,13 @@ void TestSheet::missingAndBrokenPictures_data()
     // A sheet with holes is printed only when the teacher asks for it.
     QTest::newRow("refused") << QStringList() << 1
                              << QStringList{amsel, gruenfink,
-                                            "2 pictures missing or unreadable, nothing written", "--allow-missing"}
+                                            "2 pictures missing or unreadable, nothing written",
+                                            "--allow-missing"}
                              << QStringList();
     QTest::newRow("allowed") << QStringList{"--allow-missing"} << 0
                              << QStringList{"warning: " + amsel, "warning: " + gruenfink}
-                             << ExpectedPages("Level 1 · Deutsch", {"Zilpzalp", "Bild fehlt", "Amsel", "Bild fehlt",
-                                                                    "Grünfink", "Weißstorch"});
+                             << ExpectedPages("Level 1 · Deutsch", {"Zilpzalp", "Bild fehlt", "Amsel",
+                                                                    "Bild fehlt", "Grünfink", "Weißstorch"});
 }
 
 void TestSheet::missingAndBrokenPictures()
@@ -429,8 +430,8 @@ void TestSheet::fullPagesWithTheBoxOfNames()
     QTemporaryDir dir;
     QVERIFY(MakeQuiz(dir.path(), ReadAll(TIRILO_SAMPLE_LIST)));
     const QString pdf = dir.filePath("test.pdf");
-    const ToolRun run = RunSheet(
-        {dir.path(), "--level", "1", "--numbers", "--choices", "--shuffle=7", "--per-page", perPage, "-o", pdf});
+    const ToolRun run = RunSheet({dir.path(), "--level", "1", "--numbers", "--choices", "--shuffle=7",
+                                  "--per-page", perPage, "-o", pdf});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const int pupilsPages = int(pictures.size());
     QList<int> onPages = PicturesPerPage(pdf);
@@ -458,7 +459,8 @@ void TestSheet::fullPagesWithTheBoxOfNames()
         if (word.text == "Zur")
             box = word.box.top();
     }
-    QVERIFY2(box > lowestLine, qPrintable(QString("box at %1, pictures down to %2").arg(box).arg(lowestLine)));
+    QVERIFY2(box > lowestLine,
+             qPrintable(QString("box at %1, pictures down to %2").arg(box).arg(lowestLine)));
 }
 
 void TestSheet::wrongCalls_data()
@@ -478,7 +480,8 @@ void TestSheet::wrongCalls_data()
         "tirilo.dat: no bird of level 4, nothing written; the levels of its birds: 1, 2, 3, X; choose one "
         "with --level");
     row("no bird of level 2, where the sheet starts", {"-o", "@/sheet.pdf"}, 1,
-        "tirilo.dat: no bird of level 2, nothing written; the levels of its birds: 1, X; choose one with --level",
+        "tirilo.dat: no bird of level 2, nothing written; the levels of its birds: 1, X; choose one with "
+        "--level",
         QByteArray(SourceHeader) + "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1\n"
                                    "Rosaflamingo\tFlamingo\tGreater Flamingo\tFlamingo\tX\n");
     row("output folder missing", {"-o", "@/nowhere/sheet.pdf"}, 1, "@/nowhere/sheet.pdf: cannot be written");

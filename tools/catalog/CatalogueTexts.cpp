@@ -56,7 +56,8 @@ QString Quoted(const auto &names)
 
 // The column names of the list's fields, in English; said in the user's language.
 constexpr std::array<const char *, SourceColumnNames.size()> TranslatedColumnNames = {
-    QT_TRANSLATE_NOOP("CatalogueTexts", "German name"), QT_TRANSLATE_NOOP("CatalogueTexts", "German short name"),
+    QT_TRANSLATE_NOOP("CatalogueTexts", "German name"),
+    QT_TRANSLATE_NOOP("CatalogueTexts", "German short name"),
     QT_TRANSLATE_NOOP("CatalogueTexts", "English name"),
     QT_TRANSLATE_NOOP("CatalogueTexts", "English short name"), QT_TRANSLATE_NOOP("CatalogueTexts", "Levels")};
 
@@ -73,7 +74,8 @@ QString FieldName(const std::string &field)
 QString PictureErrorText(const PictureError &error)
 {
     if (error.kind == PictureError::Kind::CannotOpen)
-        return QCoreApplication::translate("CatalogueTexts", "Unable to open file \"%1\"").arg(Arg(error.path));
+        return QCoreApplication::translate("CatalogueTexts", "Unable to open file \"%1\"")
+            .arg(Arg(error.path));
     return QCoreApplication::translate("CatalogueTexts", "JPEG error");
 }
 
@@ -126,7 +128,8 @@ QString DataFileErrorText(const std::filesystem::path &path, const std::filesyst
                 .arg(Arg(path.string()), Arg(folder.string()));
         why = ReadErrorText(error);
     }
-    return QCoreApplication::translate("CatalogueTexts", "%1: cannot be read: %2").arg(Arg(path.string()), why);
+    return QCoreApplication::translate("CatalogueTexts", "%1: cannot be read: %2")
+        .arg(Arg(path.string()), why);
 }
 
 QString SourceProblemText(const SourceProblem &problem, std::string_view text)

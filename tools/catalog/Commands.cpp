@@ -2,8 +2,8 @@
 
 #include "BirdFiles.h"
 #include "BirdSource.h"
-#include "CatalogueTexts.h"
 #include "CatalogueCheck.h"
+#include "CatalogueTexts.h"
 #include "DataFiles.h"
 #include "ExitStatus.h"
 #include "ReadOnlyFile.h"

@@ -80,9 +80,9 @@ QString ParseFit(const std::vector<std::string> &args, FitArguments &parsed)
             cropChosen = true;
         else if (arg == "--crop-at" && hasValue) {
             if (!ParsePercentPair(args[++i], parsed.fit))
-                return QCoreApplication::translate(
-                           "FitCommand",
-                           "--crop-at takes two per cents from 0 to 100, such as \"--crop-at 30,60\", not \"%1\"")
+                return QCoreApplication::translate("FitCommand",
+                                                   "--crop-at takes two per cents from 0 to 100, such as "
+                                                   "\"--crop-at 30,60\", not \"%1\"")
                     .arg(Arg(args[i]));
             cropChosen = true;
         } else if (arg == "--pad")
@@ -191,8 +191,8 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
     const QString wrong = ParseFit(args, arguments);
     if (!wrong.isEmpty()) {
         // The whole help would bury the one thing to mend.
-        err << Utf8(QCoreApplication::translate("FitCommand",
-                                                "tirilo-catalog fit: %1; \"tirilo-catalog fit --help\" tells more")
+        err << Utf8(QCoreApplication::translate(
+                        "FitCommand", "tirilo-catalog fit: %1; \"tirilo-catalog fit --help\" tells more")
                         .arg(wrong))
             << '\n';
         return ExitUsage;

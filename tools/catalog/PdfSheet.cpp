@@ -7,7 +7,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -53,7 +52,8 @@ qreal LineHeight(qreal points)
 QRectF ChoicesBox(const QStringList &choices, const QRectF &area, qreal top)
 {
     const int lines = int((choices.size() + ChoiceColumns - 1) / ChoiceColumns);
-    return QRectF(area.left(), top + area.height() * 0.01, area.width(), (lines + 1.6) * LineHeight(ChoicePoints));
+    return QRectF(area.left(), top + area.height() * 0.01, area.width(),
+                  (lines + 1.6) * LineHeight(ChoicePoints));
 }
 
 void DrawChoices(QPainter &painter, const QStringList &choices, const QRectF &box)
@@ -155,12 +155,13 @@ int WritePdfSheet(const SheetPages &sheet, const QString &path)
     const auto picturePages = PageSlots(sheet.cells.size(), perPage);
     // The box of names goes below the last row of pictures where the rest of that page holds it, else on a
     // page of its own: every page of pictures but the last holds as many as asked for.
-    const std::size_t lastRows = picturePages.empty()
-                                     ? 0
-                                     : (picturePages.back().size() + std::size_t(grid.columns) - 1) /
-                                           std::size_t(grid.columns);
+    const std::size_t lastRows =
+        picturePages.empty()
+            ? 0
+            : (picturePages.back().size() + std::size_t(grid.columns) - 1) / std::size_t(grid.columns);
     QRectF box = ChoicesBox(sheet.choices, page.body, page.body.top() + cell.height() * qreal(lastRows));
-    const bool boxPage = !sheet.choices.isEmpty() && (picturePages.empty() || box.bottom() > page.body.bottom());
+    const bool boxPage =
+        !sheet.choices.isEmpty() && (picturePages.empty() || box.bottom() > page.body.bottom());
     if (boxPage)
         box = ChoicesBox(sheet.choices, page.body, page.body.top());
     const int pupilsPages = int(picturePages.size()) + (boxPage ? 1 : 0);

@@ -43,6 +43,6 @@ struct SheetPages
 
 // Writes the sheet as A4 pages to the PDF file at path: the pupils' pages numbered among themselves, each
 // full but the last, a missing picture as a framed "Bild fehlt", the key's numbers and names in two columns,
-// the first column full before the second begins. Needs a QGuiApplication for the fonts. Returns the number of pages, 0 when the file cannot
-// be written.
+// the first column full before the second begins. Needs a QGuiApplication for the fonts. Returns the number
+// of pages, 0 when the file cannot be written.
 int WritePdfSheet(const SheetPages &sheet, const QString &path);

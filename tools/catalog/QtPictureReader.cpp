@@ -18,12 +18,16 @@ namespace {
     if (LooksLikeHeic(head))
         throw PhotoError(
             PhotoError::Kind::Unreadable,
-            Utf8(QCoreApplication::translate(
-                     "QtPictureReader",
-                     "is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with "
-                     "\"heif-convert %1 %2\" from Debian's package libheif-examples and keep %1 elsewhere, or set "
-                     "the phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, \"Most Compatible\")")
-                     .arg(Arg(file.string()), Arg(std::filesystem::path(file).replace_extension(".jpg").string()))));
+            Utf8(
+                QCoreApplication::translate(
+                    "QtPictureReader",
+                    "is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with "
+                    "\"heif-convert %1 %2\" from Debian's package libheif-examples and keep %1 elsewhere, or "
+                    "set "
+                    "the phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, \"Most "
+                    "Compatible\")")
+                    .arg(Arg(file.string()),
+                         Arg(std::filesystem::path(file).replace_extension(".jpg").string()))));
     if (LooksLikeText(head))
         throw PhotoError(PhotoError::Kind::Unreadable,
                          Utf8(QCoreApplication::translate(

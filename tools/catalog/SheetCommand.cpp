@@ -145,9 +145,9 @@ QString NoBirdOfLevel(const std::string &dataFile, char level, const TTLRecords 
                    "SheetCommand", "%1: no bird has a level, nothing written; make the data files with "
                                    "\"tirilo-catalog build\"")
             .arg(Arg(dataFile));
-    return QCoreApplication::translate("SheetCommand",
-                                       "%1: no bird of level %2, nothing written; the levels of its birds: %3; "
-                                       "choose one with --level")
+    return QCoreApplication::translate(
+               "SheetCommand", "%1: no bird of level %2, nothing written; the levels of its birds: %3; "
+                               "choose one with --level")
         .arg(Arg(dataFile), QString(QChar::fromLatin1(level)), levels);
 }
 
@@ -234,13 +234,15 @@ int SheetCommand(const fs::path &folder, const SheetRequest &request, std::ostre
     if (!pictures.missing.isEmpty() && !request.allowMissing) {
         for (const QString &missing : pictures.missing)
             err << Utf8(missing) << '\n';
-        err << Utf8(QCoreApplication::translate(
-                        "SheetCommand",
-                        "%n picture(s) missing or unreadable, nothing written: make them with \"tirilo-catalog "
-                        "fit\" (\"tirilo-catalog check %1\" says what is wrong with each), or print the sheet "
-                        "with --allow-missing, which puts a framed \"%2\" in their place",
-                        nullptr, int(pictures.missing.size()))
-                        .arg(Arg(folder.string()), MissingPicture()))
+        err << Utf8(
+                   QCoreApplication::translate(
+                       "SheetCommand",
+                       "%n picture(s) missing or unreadable, nothing written: make them with "
+                       "\"tirilo-catalog "
+                       "fit\" (\"tirilo-catalog check %1\" says what is wrong with each), or print the sheet "
+                       "with --allow-missing, which puts a framed \"%2\" in their place",
+                       nullptr, int(pictures.missing.size()))
+                       .arg(Arg(folder.string()), MissingPicture()))
             << '\n';
         return ExitFindings;
     }
@@ -248,8 +250,8 @@ int SheetCommand(const fs::path &folder, const SheetRequest &request, std::ostre
         err << Utf8(QCoreApplication::translate("SheetCommand", "warning: %1; the sheet says \"%2\"")
                         .arg(missing, MissingPicture()))
             << '\n';
-    const int pages =
-        WritePdfSheet(Pages(std::move(pictures.cells), birds, settings), QString::fromStdString(target.string()));
+    const int pages = WritePdfSheet(Pages(std::move(pictures.cells), birds, settings),
+                                    QString::fromStdString(target.string()));
     if (pages == 0) {
         err << Utf8(QCoreApplication::translate("SheetCommand", "%1: cannot be written")
                         .arg(Arg(request.output)))

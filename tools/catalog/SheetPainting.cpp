@@ -107,8 +107,8 @@ void DrawNumberedColumns(QPainter &painter, const QStringList &texts, int first,
     for (int i = 0; i < texts.size(); ++i) {
         const QRectF line = ColumnLine(area, i, width, height, rows);
         SetPoints(painter, points);
-        painter.drawText(QRectF(line.left(), line.top(), numberWidth, height), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(first + i));
+        painter.drawText(QRectF(line.left(), line.top(), numberWidth, height),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(first + i));
         DrawFittedText(painter, texts[i], line.adjusted(numberWidth + gap, 0, 0, 0), points, points * 0.7,
                        Qt::AlignLeft | Qt::AlignVCenter);
     }
