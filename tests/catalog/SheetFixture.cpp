@@ -76,6 +76,21 @@ QList<int> PictureResolutions(const QString &pdf)
     return resolutions;
 }
 
+QList<int> PicturesPerPage(const QString &pdf)
+{
+    QList<int> pages;
+    for (const QString &line : Poppler("pdfimages", {"-list", pdf}).split('\n').mid(2)) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() < 3 || fields[2] != "image")
+            continue;
+        const int page = fields[0].toInt();
+        if (pages.size() < page)
+            pages.resize(page, 0);
+        ++pages[page - 1];
+    }
+    return pages;
+}
+
 bool MakeQuiz(const QString &folder, const QByteArray &list)
 {
     WriteAll(folder + "/birds.tsv", list);

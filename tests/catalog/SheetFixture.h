@@ -30,5 +30,9 @@ QList<QList<PageWord>> PageWords(const QString &pdf);
 // page as pdfimages lists them: the larger a picture is drawn, the lower.
 QList<int> PictureResolutions(const QString &pdf);
 
+// The number of pictures on each page of a PDF file, as pdfimages lists them; pages without a picture count
+// 0, up to the last page with one.
+QList<int> PicturesPerPage(const QString &pdf);
+
 // A folder with the data files of list and a picture for every bird.
 bool MakeQuiz(const QString &folder, const QByteArray &list);

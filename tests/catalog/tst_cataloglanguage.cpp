@@ -38,6 +38,7 @@ private slots:
     void counts();
     void sheet_data();
     void sheet();
+    void noEnglishInGerman();
 };
 
 void TestCatalogLanguage::help_data()
@@ -96,7 +97,7 @@ void TestCatalogLanguage::counts_data()
                                       << "";
     QTest::newRow("an error, German")
         << German << 3 << 1 << ""
-        << "birds.tsv:4: Levels: \"5\" ist kein Level-Code (1, 2, 3, 4, X)\n1 Fehler, nichts geschrieben\n";
+        << "birds.tsv:4: Level: \"5\" ist kein Level-Code (1, 2, 3, 4, X)\n1 Fehler, nichts geschrieben\n";
     QTest::newRow("an error, English")
         << English << 3 << 1 << ""
         << "birds.tsv:4: Levels: \"5\" is not a level code (1, 2, 3, 4, X)\n1 error, nothing written\n";
@@ -140,10 +141,79 @@ void TestCatalogLanguage::sheet()
     const QTemporaryDir dir;
     WriteAll(dir.filePath("birds.tsv"), BirdList(2));
     QCOMPARE(RunToolIn(dir.path(), {"build", "birds.tsv"}, English).status, 0);
-    const ToolRun run = RunToolIn(dir.path(), {"sheet", ".", "--level", "1", "-o", "sheet.pdf"}, locale);
+    const ToolRun run =
+        RunToolIn(dir.path(), {"sheet", ".", "--level", "1", "--allow-missing", "-o", "sheet.pdf"}, locale);
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.contains(warning), qPrintable(run.err));
     QCOMPARE(run.status, 0);
+}
+
+// Under a German locale every message is German, the quiz's own English words ("File not found", "Unable
+// to open file", "JPEG error") included, and each names the file and says what to do.
+void TestCatalogLanguage::noEnglishInGerman()
+{
+    const QTemporaryDir dir;
+    WriteAll(dir.filePath("birds.tsv"), BirdList(2));
+    QCOMPARE(RunToolIn(dir.path(), {"build", "birds.tsv", "-o", "quiz"}, English).status, 0);
+    // Amsel's picture is missing, Star's a damaged JPEG.
+    WriteAll(dir.filePath("quiz/pics/Star.jpg"),
+             QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) + QByteArray(40, 'x'));
+    WriteAll(dir.filePath("wrong.tsv"), "Name\tKurzname\nAmsel\n");
+    WriteAll(dir.filePath("photos/notes.txt"), "Liste der Fotos\n");
+    WriteAll(dir.filePath("photos/IMG_0042.heic"), QByteArray("\0\0\0\x18"
+                                                              "ftypheic",
+                                                              12) +
+                                                       QByteArray(100, 0));
+
+    struct Call
+    {
+        QStringList args;
+        QStringList german; // parts of what it prints
+    };
+    const QList<Call> calls = {
+        {{"check", "quiz"},
+         {"Bild \"./pics/Amsel.jpg\": Datei \"./pics/Amsel.jpg\" lässt sich nicht öffnen: diese Datei gibt "
+          "es nicht",
+          "Bild \"./pics/Star.jpg\": JPEG-Fehler: die Datei ist abgeschnitten"}},
+        {{"check", "nirgends"},
+         {"nirgends/tirilo.dat: diese Datei gibt es nicht: den Ordner eines Quiz nennen, oder seine "
+          "Datendateien "
+          "mit \"tirilo-catalog build LISTE -o nirgends\" machen"}},
+        {{"build", "wrong.tsv", "-o", "out"},
+         {"wrong.tsv:1: Kopfzeile: muss die Spaltennamen \"Deutscher Name\", \"Deutscher Kurzname\", "
+          "\"Englischer Name\", \"Englischer Kurzname\", \"Level\" enthalten",
+          "wrong.tsv:2: Felder: 1 Feld statt 5; die Felder mit Tabulatoren trennen"}},
+        {{"fit", "photos"}, {"tirilo-catalog fit: -o ORDNER fehlt"}},
+        {{"fit", "photos", "-o", "pics"},
+         {"photos/notes.txt: ist ein Text, kein Bild", "photos/IMG_0042.heic: ist ein HEIC-Foto",
+          "heif-convert photos/IMG_0042.heic photos/IMG_0042.jpg"}},
+        {{"sheet", "quiz", "--level", "1", "-o", "sheet.pdf"},
+         {"Amsel: Bild \"./pics/Amsel.jpg\": Datei \"./pics/Amsel.jpg\" lässt sich nicht öffnen",
+          "Star: Bild \"./pics/Star.jpg\": JPEG-Fehler", "--allow-missing"}},
+    };
+    const QStringList english = {"Unable to open file",
+                                 "JPEG error",
+                                 "File not found",
+                                 "must be the column",
+                                 "instead of",
+                                 "header:",
+                                 "fields:",
+                                 "Usage:",
+                                 "is no picture",
+                                 "PHOTO.heic",
+                                 "No such file",
+                                 "picture \"",
+                                 "warning",
+                                 "cannot be"};
+    for (const Call &call : calls) {
+        const ToolRun run = RunToolIn(dir.path(), call.args, German);
+        const QString printed = run.out + run.err;
+        QVERIFY2(run.status != 0, qPrintable(call.args.join(' ')));
+        for (const QString &part : call.german)
+            QVERIFY2(printed.contains(part), qPrintable(part + "\n" + printed));
+        for (const QString &word : english)
+            QVERIFY2(!printed.contains(word), qPrintable(word + "\n" + printed));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogLanguage)

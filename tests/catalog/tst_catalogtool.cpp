@@ -59,6 +59,7 @@ private slots:
     void buildErrors_data();
     void buildErrors();
     void buildReportsEveryError();
+    void germanHeader();
     void buildSourceSizeLimit_data();
     void buildSourceSizeLimit();
     void namesNoCodeGivesBack();
@@ -97,7 +98,10 @@ void TestCatalogTool::buildErrors_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("wrong number of fields")
-        << QByteArray("Amsel\tAmsel\tCommon Blackbird\t1234") << "birds.tsv:3: fields: 4 fields instead of 5";
+        << QByteArray("Amsel\tAmsel\tCommon Blackbird\t1234")
+        << "birds.tsv:3: fields: 4 fields instead of 5; separate the fields with tabs";
+    QTest::newRow("one field") << QByteArray("Amsel")
+                               << "birds.tsv:3: fields: 1 field instead of 5; separate the fields with tabs";
     QTest::newRow("German name too long in ASCII spelling")
         << QByteArray("Wintergoldhähnchen\tWintergoldhähnchenweib\tGoldcrest\tGoldcrest\t4")
         << "birds.tsv:3: German short name: \"Wintergoldhähnchenweib\" is 23 bytes long (ä, ö, ü and ß count "
@@ -187,10 +191,37 @@ void TestCatalogTool::buildReportsEveryError()
     QCOMPARE(
         run.err.split('\n'),
         QStringList({"birds.tsv:3: header: must be the column names \"German name\", \"German short name\", "
-                     "\"English name\", \"English short name\", \"Levels\", tab-separated",
+                     "\"English name\", \"English short name\", \"Levels\", tab-separated, or their German "
+                     "names \"Deutscher Name\", \"Deutscher Kurzname\", \"Englischer Name\", \"Englischer "
+                     "Kurzname\", \"Level\"",
                      "birds.tsv:4: Levels: \"9\" is not a level code (1, 2, 3, 4, X)",
-                     "birds.tsv:5: fields: 3 fields instead of 5", "3 errors, nothing written", ""}));
+                     "birds.tsv:5: fields: 3 fields instead of 5; separate the fields with tabs",
+                     "3 errors, nothing written", ""}));
     QVERIFY(!QDir(dir.filePath("out")).exists());
+}
+
+void TestCatalogTool::germanHeader()
+{
+    // A list headed with the German column names, even saved on Windows, builds the same files as with the
+    // English ones; dump keeps writing the English header, so that lists made before stay as they are.
+    const QByteArray birds = "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1234\n"
+                             "Grünfink\tGrünfink\tEuropean Greenfinch\tGreenfinch\t1\n";
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    WriteAll("english.tsv", QByteArray(SourceHeader) + birds);
+    WriteAll("german.tsv", "# Mein Garten\r\n\r\nDeutscher Name\tDeutscher Kurzname\tEnglischer Name\t"
+                           "Englischer Kurzname\tLevel\r\n" +
+                               birds);
+    const ToolRun english = RunTool({"build", "english.tsv", "-o", "en"});
+    QCOMPARE(english.status, 0);
+    const ToolRun german = RunTool({"build", "german.tsv", "-o", "de"});
+    QVERIFY2(german.status == 0, qPrintable(german.err));
+    for (const char *file : {"/tirilo.dat", "/avikon.dat"}) {
+        QVERIFY(!ReadAll(QString("de") + file).isEmpty());
+        QCOMPARE(ReadAll(QString("de") + file), ReadAll(QString("en") + file));
+    }
+    const ToolRun dump = RunTool({"dump", "de"});
+    QCOMPARE(dump.out.toUtf8(), QByteArray(SourceHeader) + birds);
 }
 
 // Names whose "ue" is no "ü" beside an umlaut, or with an umlaut beside an "ß", are stored in UTF-8 without a
@@ -343,10 +374,14 @@ void TestCatalogTool::checkFindings_data()
                                                       "from Debian's package libheif-examples, then " +
                                                       makeItFit;
     QTest::newRow("picture of unknown kind")
-        << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "Hallo"); })
+        << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "\x01\x02Hallo"); })
         << amsel +
                "JPEG error: the file is not a JPEG (it does not start as one); save the photograph as a "
                "JPEG, then " +
+               makeItFit;
+    QTest::newRow("a text")
+        << Damage([](const QString &folder) { WriteAll(folder + "/pics/Amsel.jpg", "Hallo, Grüße\r\n"); })
+        << amsel + "JPEG error: the file is a text, not a JPEG; save the photograph as a JPEG, then " +
                makeItFit;
     QTest::newRow("picture cut short")
         << Damage([](const QString &folder) {
@@ -445,8 +480,10 @@ void TestCatalogTool::exitStatuses_data()
                                     << "Usage: tirilo-catalog build";
     QTest::newRow("output folder missing")
         << QStringList{"build", "birds.tsv", "-o"} << 2 << "Usage: tirilo-catalog build";
-    QTest::newRow("no data files") << QStringList{"check", "nowhere"} << 1
-                                   << "nowhere/tirilo.dat: File not found";
+    QTest::newRow("no data files")
+        << QStringList{"check", "nowhere"} << 1
+        << "nowhere/tirilo.dat: there is no such file: name the folder of a quiz, or "
+           "make its data files with \"tirilo-catalog build LIST -o nowhere\"";
     QTest::newRow("no source") << QStringList{"build", "nowhere.tsv"} << 1 << "nowhere.tsv: cannot be read";
 }
 

@@ -433,14 +433,15 @@ void TestPhotoFit::brokenPhotographsAmongGoodOnes()
                      "chunk type",
                      "photos/Fink.jpg: is not an ordinary file",
                      "photos/Kleiber.heic: is a HEIC photograph, which fit cannot read: convert it to JPEG "
-                     "first, for example with \"heif-convert PHOTO.heic PHOTO.jpg\" from Debian's package "
-                     "libheif-examples, or set the phone to save photographs as JPEG (on an iPhone: "
-                     "Settings, Camera, Formats, \"Most Compatible\")",
+                     "first, for example with \"heif-convert photos/Kleiber.heic photos/Kleiber.jpg\" from "
+                     "Debian's package libheif-examples and keep photos/Kleiber.heic elsewhere, or set the "
+                     "phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, \"Most "
+                     "Compatible\")",
                      "photos/Rotkehlchen.png: is a PNG picture that cannot be read: [00][00][00][00]: "
                      "invalid chunk type",
-                     "photos/notes.txt: is no picture that fit can read (it reads JPEG, " +
-                         QString::fromStdString(QtReadableFormats()) + ")",
-                     "missing.jpg: cannot be opened: No such file or directory",
+                     "photos/notes.txt: is a text, not a picture: fit makes pictures of photographs; leave "
+                     "it out",
+                     "missing.jpg: cannot be opened: there is no such file",
                      "3 of 10 pictures made, 7 not made", ""}));
     QCOMPARE(QDir(dir.filePath("pics")).entryList(QDir::Files | QDir::Hidden),
              QStringList({"Amsel.jpg", "Elster.jpeg", "Star.jpg"}));
@@ -496,24 +497,36 @@ void TestPhotoFit::secondRunKeepsWhatTheFirstMade()
 void TestPhotoFit::wrongUsage_data()
 {
     QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("err");
 
-    QTest::newRow("no output folder") << QStringList{"fit", "a.jpg"};
-    QTest::newRow("no photograph") << QStringList{"fit", "-o", "pics"};
-    QTest::newRow("crop and pad") << QStringList{"fit", "a.jpg", "-o", "pics", "--pad", "--crop-at", "20,20"};
+    const QString more = "; \"tirilo-catalog fit --help\" tells more\n";
+    QTest::newRow("no output folder")
+        << QStringList{"fit", "a.jpg"}
+        << "-o DIR is missing: the folder the pictures go to, such as \"-o myquiz/pics\"" + more;
+    QTest::newRow("no photograph") << QStringList{"fit", "-o", "pics"}
+                                   << "no PHOTO: name the photographs or their folder" + more;
+    QTest::newRow("crop and pad")
+        << QStringList{"fit", "a.jpg", "-o", "pics", "--pad", "--crop-at", "20,20"}
+        << "--pad keeps the whole photograph, --crop and --crop-at cut it: choose one of them" + more;
+    const QString place = "--crop-at takes two per cents from 0 to 100, such as \"--crop-at 30,60\", not ";
     QTest::newRow("place beyond 100 per cent")
-        << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "120,50"};
-    QTest::newRow("place not two numbers") << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "left"};
-    QTest::newRow("unknown option") << QStringList{"fit", "a.jpg", "-o", "pics", "--zoom"};
+        << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "120,50"} << place + "\"120,50\"" + more;
+    QTest::newRow("place not two numbers")
+        << QStringList{"fit", "a.jpg", "-o", "pics", "--crop-at", "left"} << place + "\"left\"" + more;
+    QTest::newRow("unknown option") << QStringList{"fit", "a.jpg", "-o", "pics", "--zoom"}
+                                    << "unknown option \"--zoom\"" + more;
 }
 
 void TestPhotoFit::wrongUsage()
 {
     QFETCH(QStringList, args);
+    QFETCH(QString, err);
 
     QTemporaryDir dir;
     const ToolRun run = RunToolIn(dir.path(), args);
     QCOMPARE(run.status, 2);
-    QVERIFY(run.err.startsWith("Usage: tirilo-catalog fit PHOTO..."));
+    // The one thing to mend, not the whole help.
+    QCOMPARE(run.err, "tirilo-catalog fit: " + err);
     QVERIFY(!QDir(dir.filePath("pics")).exists());
 }
 

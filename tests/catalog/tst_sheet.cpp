@@ -1,6 +1,7 @@
 // The class handout of tirilo-catalog: the real program, run without a display, writes a PDF whose text is
 // read back with pdftotext: the names as the quiz's answer list writes and orders them, a page per twelve
-// birds, and a framed "Bild fehlt" for a picture that is missing or broken.
+// birds, full pages of a test with its box of names and key, and a framed "Bild fehlt" for a picture that
+// is missing or broken where the teacher asks for it.
 #include "AnswerList.h"
 #include "BirdFiles.h"
 #include "CatalogFixture.h"
@@ -75,14 +76,18 @@ private slots:
     void namesAsTheAnswerList_data();
     void namesAsTheAnswerList();
     void pagePerTwelveBirds();
+    void missingAndBrokenPictures_data();
     void missingAndBrokenPictures();
     void numberedTestWithItsKey();
-    void keyRunsDownTheColumns();
+    void keyInAlignedColumns_data();
+    void keyInAlignedColumns();
     void shuffledOrder();
     void shuffledHandout();
     void choicesToPickFrom();
     void picturesPerPage_data();
     void picturesPerPage();
+    void fullPagesWithTheBoxOfNames_data();
+    void fullPagesWithTheBoxOfNames();
     void wrongCalls_data();
     void wrongCalls();
 };
@@ -151,21 +156,44 @@ void TestSheet::pagePerTwelveBirds()
     QCOMPARE(pages, ExpectedPages("Level 1 · Deutsch · Vögel-Kurznamen", names));
 }
 
+void TestSheet::missingAndBrokenPictures_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("err");
+    QTest::addColumn<QStringList>("pages"); // none when nothing is written
+    const QString amsel = "Amsel: picture \"./pics/Amsel.jpg\": Unable to open file";
+    const QString gruenfink = "Grünfink: picture \"./pics/Gruenfink.jpg\": JPEG error";
+    // A sheet with holes is printed only when the teacher asks for it.
+    QTest::newRow("refused") << QStringList() << 1
+                             << QStringList{amsel, gruenfink,
+                                            "2 pictures missing or unreadable, nothing written",
+                                            "--allow-missing"}
+                             << QStringList();
+    QTest::newRow("allowed") << QStringList{"--allow-missing"} << 0
+                             << QStringList{"warning: " + amsel, "warning: " + gruenfink}
+                             << ExpectedPages("Level 1 · Deutsch", {"Zilpzalp", "Bild fehlt", "Amsel",
+                                                                    "Bild fehlt", "Grünfink", "Weißstorch"});
+}
+
 void TestSheet::missingAndBrokenPictures()
 {
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QStringList, err);
+    QFETCH(QStringList, pages);
     QTemporaryDir dir;
     QVERIFY(MakeQuiz(dir.path(), SmallList));
     QVERIFY(QFile::remove(dir.filePath("pics/Amsel.jpg")));
     WriteAll(dir.filePath("pics/Gruenfink.jpg"), "no JPEG at all");
     const QString pdf = dir.filePath("sheet.pdf");
-    const ToolRun run = RunSheet({dir.path(), "--level", "1", "--full", "-o", pdf});
-    QCOMPARE(run.status, 0);
-    QVERIFY2(run.err.contains("warning: Amsel: picture \"./pics/Amsel.jpg\": Unable to open file"),
-             qPrintable(run.err));
-    QVERIFY2(run.err.contains("warning: Grünfink: picture \"./pics/Gruenfink.jpg\": JPEG error"),
-             qPrintable(run.err));
-    QCOMPARE(PageTexts(pdf), ExpectedPages("Level 1 · Deutsch", {"Zilpzalp", "Bild fehlt", "Amsel",
-                                                                 "Bild fehlt", "Grünfink", "Weißstorch"}));
+    const ToolRun run = RunSheet(QStringList{dir.path(), "--level", "1", "--full", "-o", pdf} + options);
+    QCOMPARE(run.status, status);
+    for (const QString &part : err)
+        QVERIFY2(run.err.contains(part), qPrintable(part + "\n" + run.err));
+    QCOMPARE(QFile::exists(pdf), !pages.isEmpty());
+    if (!pages.isEmpty())
+        QCOMPARE(PageTexts(pdf), pages);
 }
 
 void TestSheet::numberedTestWithItsKey()
@@ -191,33 +219,60 @@ void TestSheet::numberedTestWithItsKey()
                  (QStringList{"Lösungen · " + heading, "Deutsch · Vögel-Kurznamen"} + key).join(' ')}));
 }
 
-void TestSheet::keyRunsDownTheColumns()
+void TestSheet::keyInAlignedColumns_data()
 {
-    // 35 birds: the key's first column holds 30, the second the rest, each column read top to bottom.
+    QTest::addColumn<int>("birds");
+    QTest::addColumn<int>("keyPages");
+    QTest::newRow("35: a second column") << 35 << 1;
+    QTest::newRow("120: numbers of one to three digits on two pages") << 120 << 2;
+}
+
+// The key's numbers stand right-aligned and its names left-aligned, each in a column of its own, 30 lines a
+// column read top to bottom, the first column full before the second begins.
+void TestSheet::keyInAlignedColumns()
+{
+    QFETCH(int, birds);
+    QFETCH(int, keyPages);
     QStringList key;
     QTemporaryDir dir;
-    QVERIFY(MakeQuiz(dir.path(), TestList(35, key)));
+    QVERIFY(MakeQuiz(dir.path(), TestList(birds, key)));
     const QString pdf = dir.filePath("test.pdf");
     QVERIFY(RunSheet({dir.path(), "--numbers", "--per-page", "20", "-o", pdf}).status == 0);
     const QList<QList<PageWord>> pages = PageWords(pdf);
-    QCOMPARE(pages.size(), 3);
-    // The box of each key line's name, by its number ("Kurz 7" is the number and then the word "7").
-    QMap<int, QRectF> lines;
-    const QList<PageWord> &keyPage = pages.last();
-    for (int i = 0; i + 2 < keyPage.size(); ++i) {
-        if (keyPage[i + 1].text == "Kurz" && keyPage[i].text == keyPage[i + 2].text)
-            lines[keyPage[i].text.toInt()] = keyPage[i].box;
+    const int pupilsPages = (birds + 19) / 20;
+    QCOMPARE(pages.size(), pupilsPages + keyPages);
+    // Each key line's number and name by its number: "7 Kurz 7", and "1 Schnäpper".
+    QMap<int, QRectF> numbers, names;
+    QMap<int, int> pageOf;
+    for (int p = pupilsPages; p < pages.size(); ++p) {
+        const QList<PageWord> &words = pages[p];
+        for (int i = 0; i + 1 < words.size(); ++i) {
+            const bool first = words[i].text == "1" && words[i + 1].text == "Schnäpper";
+            const bool other =
+                i + 2 < words.size() && words[i + 1].text == "Kurz" && words[i].text == words[i + 2].text;
+            if (first || other) {
+                const int number = words[i].text.toInt();
+                numbers[number] = words[i].box;
+                names[number] = words[i + 1].box;
+                pageOf[number] = p;
+            }
+        }
     }
-    QCOMPARE(lines.size(), 34); // all but "1  Schnäpper"
-    for (int i = 3; i <= 30; ++i) {
-        QCOMPARE(lines[i].left(), lines[2].left());
-        QVERIFY2(lines[i].top() > lines[i - 1].bottom(), qPrintable(QString("line %1").arg(i)));
-    }
-    QVERIFY(lines[31].left() > lines[30].right());
-    QVERIFY(lines[31].top() < lines[3].top());
-    for (int i = 32; i <= 35; ++i) {
-        QCOMPARE(lines[i].left(), lines[31].left());
-        QVERIFY(lines[i].top() > lines[i - 1].bottom());
+    QCOMPARE(numbers.size(), birds);
+    for (int n = 1; n <= birds; ++n) {
+        const int line = (n - 1) % 60 % 30; // its line in its column
+        const int top = n - line;           // the first number of its column
+        const QString where = QString("number %1").arg(n);
+        QCOMPARE(pageOf[n], pupilsPages + (n - 1) / 60);
+        QVERIFY2(qAbs(numbers[n].right() - numbers[top].right()) < 0.5, qPrintable(where));
+        QVERIFY2(qAbs(names[n].left() - names[top].left()) < 0.5, qPrintable(where));
+        QVERIFY2(names[n].left() > numbers[n].right(), qPrintable(where));
+        if (line > 0)
+            QVERIFY2(numbers[n].top() > numbers[n - 1].bottom(), qPrintable(where));
+        if (line == 0 && (n - 1) % 60 == 30) {
+            QVERIFY2(numbers[n].left() > names[n - 1].right(), qPrintable(where));
+            QVERIFY2(qAbs(numbers[n].top() - numbers[n - 30].top()) < 0.5, qPrintable(where));
+        }
     }
 }
 
@@ -286,8 +341,8 @@ void TestSheet::shuffledHandout()
 
 void TestSheet::choicesToPickFrom()
 {
-    // The names sorted as a German dictionary sorts them, "Ä" with "A", each once; the box takes the first
-    // page's first row of pictures.
+    // The names sorted as a German dictionary sorts them, "Ä" with "A", each once; the box goes below the
+    // pictures of the last page, where there is room for it.
     const QByteArray list = QByteArray(SourceHeader) +
                             "Zilpzalp\tZilpzalp\tCommon Chiffchaff\tChiffchaff\t3\n"
                             "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t3\n"
@@ -306,11 +361,11 @@ void TestSheet::choicesToPickFrom()
                       "Vogel 8",         "Vogel 9",  "Zilpzalp"};
     const QStringList pages = PageTexts(pdf);
     QCOMPARE(pages.size(), 3);
-    QCOMPARE(pages[0], (QStringList{"Vogeltest · Level 3", "Name: ___ Datum: ___", "Zur Auswahl:"} + names +
-                        WritingLines(1, 9) + QStringList{"Seite 1 von 2"})
+    QCOMPARE(pages[0], (QStringList{"Vogeltest · Level 3", "Name: ___ Datum: ___"} + WritingLines(1, 12) +
+                        QStringList{"Seite 1 von 2"})
                            .join(' '));
-    QCOMPARE(pages[1], (QStringList{"Vogeltest · Level 3", "Name: ___ Datum: ___"} + WritingLines(10, 13) +
-                        QStringList{"Seite 2 von 2"})
+    QCOMPARE(pages[1], (QStringList{"Vogeltest · Level 3", "Name: ___ Datum: ___"} + WritingLines(13, 13) +
+                        QStringList{"Zur Auswahl:"} + names + QStringList{"Seite 2 von 2"})
                            .join(' '));
 }
 
@@ -353,19 +408,82 @@ void TestSheet::picturesPerPage()
     QCOMPARE(resolutions, QList<int>(13, resolutions[0]));
 }
 
+void TestSheet::fullPagesWithTheBoxOfNames_data()
+{
+    QTest::addColumn<QString>("perPage");
+    QTest::addColumn<QList<int>>("pictures"); // on each pupils' page
+    QTest::addColumn<int>("boxPage");         // the pupils' page with the box of names, from 1
+    // The sample's level 1 has 20 birds.
+    QTest::newRow("6 a page") << "6" << QList<int>{6, 6, 6, 2} << 4;
+    QTest::newRow("12 a page") << "12" << QList<int>{12, 8} << 2;
+    QTest::newRow("20 a page: the box on a page of its own") << "20" << QList<int>{20, 0} << 2;
+}
+
+// Every page of pictures but the last holds as many as asked for, the first with its line for name and date
+// too; the box of names goes below the last pictures where they leave room for it, else on a page after
+// them.
+void TestSheet::fullPagesWithTheBoxOfNames()
+{
+    QFETCH(QString, perPage);
+    QFETCH(QList<int>, pictures);
+    QFETCH(int, boxPage);
+    QTemporaryDir dir;
+    QVERIFY(MakeQuiz(dir.path(), ReadAll(TIRILO_SAMPLE_LIST)));
+    const QString pdf = dir.filePath("test.pdf");
+    const ToolRun run = RunSheet({dir.path(), "--level", "1", "--numbers", "--choices", "--shuffle=7",
+                                  "--per-page", perPage, "-o", pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const int pupilsPages = int(pictures.size());
+    QList<int> onPages = PicturesPerPage(pdf);
+    onPages.resize(pupilsPages + 1, 0); // with the key's page, which has no picture
+    QCOMPARE(onPages, pictures + QList<int>{0});
+
+    const QStringList texts = PageTexts(pdf);
+    QCOMPARE(texts.size(), pupilsPages + 1);
+    int number = 0;
+    for (int p = 0; p < pupilsPages; ++p) {
+        const QString page = texts[p];
+        QVERIFY2(page.startsWith("Vogeltest · Level 1 Name: ___ Datum: ___ "), qPrintable(page));
+        QVERIFY2(page.endsWith(QString("Seite %1 von %2").arg(p + 1).arg(pupilsPages)), qPrintable(page));
+        for (int i = 0; i < pictures[p]; ++i)
+            QVERIFY2(page.contains(QString(" %1 ___ ").arg(++number)), qPrintable(page));
+        QCOMPARE(page.contains("Zur Auswahl:"), p + 1 == boxPage);
+    }
+    QCOMPARE(number, 20);
+    // The box stands below the last line to write on of its page.
+    const QList<PageWord> words = PageWords(pdf).value(boxPage - 1);
+    qreal lowestLine = 0, box = -1;
+    for (const PageWord &word : words) {
+        if (word.text.startsWith("___"))
+            lowestLine = std::max(lowestLine, word.box.bottom());
+        if (word.text == "Zur")
+            box = word.box.top();
+    }
+    QVERIFY2(box > lowestLine,
+             qPrintable(QString("box at %1, pictures down to %2").arg(box).arg(lowestLine)));
+}
+
 void TestSheet::wrongCalls_data()
 {
+    QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("err");
-    const auto row = [](const char *name, const QStringList &options, int status, const QString &err) {
-        QTest::newRow(name) << options << status << err;
+    const auto row = [](const char *name, const QStringList &options, int status, const QString &err,
+                        const QByteArray &list = SmallList) {
+        QTest::newRow(name) << list << options << status << err;
     };
     row("no such level", {"--level", "5", "-o", "@/sheet.pdf"}, 2, "--level must be 1, 2, 3, 4 or X");
     row("no such language", {"--language", "fra", "-o", "@/sheet.pdf"}, 2, "--language must be ger or eng");
     row("no output", {"--level", "1"}, 2, "\"-o FILE.pdf\" is missing");
     row("level without birds", {"--level", "4", "-o", "@/sheet.pdf"}, 1,
-        "no bird of level 4, nothing written");
+        "tirilo.dat: no bird of level 4, nothing written; the levels of its birds: 1, 2, 3, X; choose one "
+        "with --level");
+    row("no bird of level 2, where the sheet starts", {"-o", "@/sheet.pdf"}, 1,
+        "tirilo.dat: no bird of level 2, nothing written; the levels of its birds: 1, X; choose one with "
+        "--level",
+        QByteArray(SourceHeader) + "Amsel\tAmsel\tCommon Blackbird\tBlackbird\t1\n"
+                                   "Rosaflamingo\tFlamingo\tGreater Flamingo\tFlamingo\tX\n");
     row("output folder missing", {"-o", "@/nowhere/sheet.pdf"}, 1, "@/nowhere/sheet.pdf: cannot be written");
     row("pictures a page not offered", {"--per-page", "7", "-o", "@/sheet.pdf"}, 2,
         "--per-page must be 6, 12 or 20, not \"7\"");
@@ -380,11 +498,12 @@ void TestSheet::wrongCalls_data()
 
 void TestSheet::wrongCalls()
 {
+    QFETCH(QByteArray, list);
     QFETCH(QStringList, options);
     QFETCH(int, status);
     QFETCH(QString, err);
     QTemporaryDir dir;
-    QVERIFY(MakeQuiz(dir.path(), SmallList));
+    QVERIFY(MakeQuiz(dir.path(), list));
     options.replaceInStrings("@", dir.path());
     const ToolRun run = RunSheet(QStringList{dir.path()} + options);
     QCOMPARE(run.status, status);

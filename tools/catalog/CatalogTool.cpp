@@ -22,7 +22,7 @@ Commands:
   check DIR               check the data files and pictures of DIR
   fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
   sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
-        [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
+        [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing] -o FILE.pdf
                           print the birds of a level of DIR with their pictures, or a test
 
 "tirilo-catalog COMMAND --help" tells more about a command.
@@ -36,6 +36,9 @@ file with one bird a line. Blank lines and lines starting with "#" are ignored; 
 header. Each line holds five tab-separated fields:
 
   German name  German short name  English name  English short name  Levels
+
+The header names them so, or in German: Deutscher Name, Deutscher Kurzname, Englischer Name, Englischer
+Kurzname, Level.
 
 German names are written with "ä", "ö", "ü" and "ß"; English names in plain ASCII. Levels holds the level
 codes of the bird, each at most once: "1", "2", "3", "4" and "X" for the exotic birds. A bird's German
@@ -62,7 +65,8 @@ Exit status 0 only when there is no finding.
 const char *const SheetHelp = QT_TRANSLATE_NOOP(
     "CatalogTool",
     R"(Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers]
-                          [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
+                          [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing]
+                          -o FILE.pdf
 
 Prints the birds of one level of DIR as A4 pages for a class: each bird's picture with its name, the names
 written and ordered exactly as the quiz's answer list shows them under the same settings. Without options
@@ -75,14 +79,16 @@ the sheet shows what the quiz shows when it starts: level 2, German short names 
                    the data files, a line to write the name under each, "Name: ___ Datum: ___" at the top
                    of each page; the pupils' pages are numbered among themselves ("Seite 1 von 2"), and
                    the key ("Lösungen", "1  Amsel") follows on a page of its own
-  --choices        with --numbers: the level's names to pick from, sorted, in a box on the first page
+  --choices        with --numbers: the level's names to pick from, sorted, in a box below the pictures,
+                   or on a page of its own after them where the last page of pictures has no room
   --shuffle        the birds in another order each time; the key, or a sheet without one at its foot,
                    names the order ("Reihenfolge: --shuffle=4711") and so does the tool's output
   --shuffle=SEED   the order of SEED (a whole number) again, on any machine
-  --per-page N     6, 12 (the default) or 20 pictures a page; the fewer, the larger
+  --per-page N     6, 12 (the default) or 20 pictures on every page but the last; the fewer, the larger
+  --allow-missing  print a framed "Bild fehlt" in place of a picture that is missing or cannot be read
   -o FILE.pdf      the PDF file to write
 
-A missing or unreadable picture gets a framed "Bild fehlt" in its place and a warning.
+A missing or unreadable picture is named, and nothing is written, unless --allow-missing is given.
 )");
 
 // The arguments of one command: its positional arguments and the value of "-o".
@@ -113,6 +119,8 @@ bool Parse(const std::vector<std::string> &args, bool takesOutput, bool takesShe
             parsed.sheet.numbers = true;
         else if (takesSheetOptions && args[i] == "--choices")
             parsed.sheet.choices = true;
+        else if (takesSheetOptions && args[i] == "--allow-missing")
+            parsed.sheet.allowMissing = true;
         else if (takesSheetOptions && args[i] == "--per-page" && hasValue)
             parsed.sheet.perPage = args[++i];
         else if (takesSheetOptions && args[i] == "--shuffle")

@@ -3,6 +3,7 @@
 #include "BirdFiles.h"
 #include "BirdSource.h"
 #include "CatalogueCheck.h"
+#include "CatalogueTexts.h"
 #include "DataFiles.h"
 #include "ExitStatus.h"
 #include "ReadOnlyFile.h"
@@ -32,20 +33,22 @@ int BuildCommand(const fs::path &source, const fs::path &folder, std::ostream &o
                                 ? QCoreApplication::translate(
                                       "Commands", "it is larger than %1 MB, far more than a bird list")
                                       .arg(MaxSourceBytes / (1024 * 1024))
-                                : Arg(error.what());
+                                : ReadErrorText(error);
         err << Utf8(QCoreApplication::translate("Commands", "%1: cannot be read: %2")
                         .arg(Arg(source.string()), why))
             << '\n';
         return ExitFindings;
     }
     std::vector<SourceProblem> problems;
+    // A list may begin with its header in German as well.
+    text = WithEnglishHeader(std::move(text));
     const std::vector<SourceLine> lines = ParseBirdSource(text, problems);
     const BirdCatalogues catalogues = RecordsFromSource(lines, problems);
     if (!problems.empty()) {
         std::stable_sort(problems.begin(), problems.end(),
                          [](const SourceProblem &a, const SourceProblem &b) { return a.line < b.line; });
         for (const SourceProblem &problem : problems)
-            err << source.string() << ':' << problem.line << ": " << problem.field << ": " << problem.message
+            err << source.string() << ':' << problem.line << ": " << Utf8(SourceProblemText(problem, text))
                 << '\n';
         err << Utf8(QCoreApplication::translate("Commands", "%n error(s), nothing written", nullptr,
                                                 int(problems.size())))
@@ -99,7 +102,7 @@ int CheckCommand(const fs::path &folder, std::ostream &out, std::ostream &err)
         err << error.what() << '\n';
         return ExitFindings;
     } catch (const fs::filesystem_error &error) {
-        err << error.what() << '\n';
+        err << error.path1().string() << ": " << Utf8(SystemErrorText(error.code().value())) << '\n';
         return ExitFindings;
     }
 }

@@ -1,6 +1,7 @@
 #include "DataFiles.h"
 
 #include "BirdFiles.h"
+#include "CatalogueTexts.h"
 #include "ToolText.h"
 
 #include <fstream>
@@ -53,7 +54,8 @@ void WriteBirdFiles(const fs::path &folder, const TTLRecords &german, const TTLR
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        throw WriteError(folder.string() + ": " + error.message());
+        throw WriteError(Utf8(QCoreApplication::translate("DataFiles", "%1: cannot be made: %2")
+                                  .arg(Arg(folder.string()), SystemErrorText(error.value()))));
     const fs::path germanFile = folder / GermanDataFile;
     const fs::path englishFile = folder / EnglishDataFile;
     const TemporaryFiles temporaries{TemporaryFor(germanFile), TemporaryFor(englishFile)};
@@ -62,7 +64,8 @@ void WriteBirdFiles(const fs::path &folder, const TTLRecords &german, const TTLR
     for (const fs::path &file : {germanFile, englishFile}) {
         fs::rename(TemporaryFor(file), file, error);
         if (error)
-            throw WriteError(file.string() + ": " + error.message());
+            throw WriteError(Utf8(QCoreApplication::translate("DataFiles", "%1: cannot be written: %2")
+                                      .arg(Arg(file.string()), SystemErrorText(error.value()))));
     }
 }
 
@@ -74,7 +77,7 @@ BirdCatalogues ReadBirdCatalogues(const fs::path &folder)
         try {
             *records = ReadBirdFile(folder / file);
         } catch (const FileError &error) {
-            throw FileError((folder / file).string() + ": " + error.what(), error.file);
+            throw FileError(Utf8(DataFileErrorText(folder / file, folder)), error.file);
         }
     }
     return catalogues;

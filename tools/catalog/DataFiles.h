@@ -17,5 +17,6 @@ public:
 // leaves the old files (or none) in place. Throws WriteError.
 void WriteBirdFiles(const std::filesystem::path &folder, const TTLRecords &german, const TTLRecords &english);
 
-// Reads "tirilo.dat" and "avikon.dat" from folder. Throws FileError whose text names the file that failed.
+// Reads "tirilo.dat" and "avikon.dat" from folder. Throws FileError whose text names the file that failed,
+// why in the user's language and what to do.
 BirdCatalogues ReadBirdCatalogues(const std::filesystem::path &folder);

@@ -49,6 +49,15 @@ bool LooksLikeHeic(std::string_view head)
            std::find(HeifBrands.begin(), HeifBrands.end(), head.substr(8, 4)) != HeifBrands.end();
 }
 
+bool LooksLikeText(std::string_view head)
+{
+    // Letters beyond ASCII are bytes from 0x80 up in UTF-8 and the older encodings alike.
+    return !head.empty() && std::all_of(head.begin(), head.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 ? byte != 0x7f : std::string_view("\t\n\r\f").find(c) != std::string_view::npos;
+    });
+}
+
 std::string RecognisedFormat(std::string_view head)
 {
     const auto said = [](const char *format) {
@@ -63,6 +72,8 @@ std::string RecognisedFormat(std::string_view head)
         if (head.size() >= signature.offset + signature.bytes.size() &&
             head.substr(signature.offset, signature.bytes.size()) == signature.bytes)
             return said(signature.format);
+    if (LooksLikeText(head))
+        return said(QT_TRANSLATE_NOOP("FileSignature", "a text"));
     return "";
 }
 

@@ -1,5 +1,6 @@
 #include "FitCommand.h"
 
+#include "CatalogueTexts.h"
 #include "ExitStatus.h"
 #include "FitCandidates.h"
 #include "JpegWriter.h"
@@ -63,7 +64,8 @@ bool ParsePercentPair(const std::string &text, SquareFit &fit)
     return fit.centreX >= 0 && fit.centreX <= 100 && fit.centreY >= 0 && fit.centreY <= 100;
 }
 
-bool ParseFit(const std::vector<std::string> &args, FitArguments &parsed)
+// Reads the arguments of fit into parsed; returns what is wrong with them, empty when nothing is.
+QString ParseFit(const std::vector<std::string> &args, FitArguments &parsed)
 {
     bool cropChosen = false;
     bool hasOutput = false;
@@ -78,18 +80,32 @@ bool ParseFit(const std::vector<std::string> &args, FitArguments &parsed)
             cropChosen = true;
         else if (arg == "--crop-at" && hasValue) {
             if (!ParsePercentPair(args[++i], parsed.fit))
-                return false;
+                return QCoreApplication::translate("FitCommand",
+                                                   "--crop-at takes two per cents from 0 to 100, such as "
+                                                   "\"--crop-at 30,60\", not \"%1\"")
+                    .arg(Arg(args[i]));
             cropChosen = true;
         } else if (arg == "--pad")
             parsed.fit.pad = true;
         else if (arg == "--force")
             parsed.force = true;
         else if (!arg.empty() && arg[0] == '-')
-            return false;
+            return QCoreApplication::translate("FitCommand", "unknown option \"%1\"").arg(Arg(arg));
         else
             parsed.photos.emplace_back(arg);
     }
-    return parsed.help || (hasOutput && !parsed.photos.empty() && !(cropChosen && parsed.fit.pad));
+    if (parsed.help)
+        return {};
+    if (!hasOutput)
+        return QCoreApplication::translate(
+            "FitCommand", "-o DIR is missing: the folder the pictures go to, such as \"-o myquiz/pics\"");
+    if (parsed.photos.empty())
+        return QCoreApplication::translate("FitCommand", "no PHOTO: name the photographs or their folder");
+    if (cropChosen && parsed.fit.pad)
+        return QCoreApplication::translate("FitCommand",
+                                           "--pad keeps the whole photograph, --crop and --crop-at cut it: "
+                                           "choose one of them");
+    return {};
 }
 
 // What became of the files: made, kept because the picture exists, or not made.
@@ -172,8 +188,13 @@ std::string MakePicture(const fs::path &photo, const fs::path &target, const Fit
 int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     FitArguments arguments;
-    if (!ParseFit(args, arguments)) {
-        err << Utf8(QCoreApplication::translate("FitCommand", FitHelp));
+    const QString wrong = ParseFit(args, arguments);
+    if (!wrong.isEmpty()) {
+        // The whole help would bury the one thing to mend.
+        err << Utf8(QCoreApplication::translate(
+                        "FitCommand", "tirilo-catalog fit: %1; \"tirilo-catalog fit --help\" tells more")
+                        .arg(wrong))
+            << '\n';
         return ExitUsage;
     }
     if (arguments.help) {
@@ -189,7 +210,7 @@ int FitCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
     fs::create_directories(arguments.output, error);
     if (error) {
         err << Utf8(QCoreApplication::translate("FitCommand", "%1: cannot be made: %2")
-                        .arg(Arg(arguments.output.string()), Arg(error.message())))
+                        .arg(Arg(arguments.output.string()), SystemErrorText(error.value())))
             << '\n';
         return ExitFindings;
     }

@@ -1,6 +1,7 @@
 #include "JpegPhotoReader.h"
 
 #include "BirdPicture.h"
+#include "CatalogueTexts.h"
 #include "ExifOrientation.h"
 #include "FileSignature.h"
 #include "JpegFileSource.h"
@@ -48,9 +49,9 @@ OpenedJpeg OpenJpeg(const std::filesystem::path &file)
             throw PhotoError(
                 PhotoError::Kind::Unreadable,
                 Utf8(QCoreApplication::translate("JpegPhotoReader", "is a folder, not a photograph")));
-        throw PhotoError(
-            PhotoError::Kind::Unreadable,
-            Utf8(QCoreApplication::translate("JpegPhotoReader", "cannot be opened: %1").arg(error.what())));
+        throw PhotoError(PhotoError::Kind::Unreadable,
+                         Utf8(QCoreApplication::translate("JpegPhotoReader", "cannot be opened: %1")
+                                  .arg(ReadErrorText(error))));
     }
     const std::string_view bytes(reinterpret_cast<const char *>(opened.head.data()), opened.head.size());
     if (bytes.empty())

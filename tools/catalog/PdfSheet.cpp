@@ -7,7 +7,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -49,11 +48,11 @@ qreal LineHeight(qreal points)
     return points / 72 * DotsPerInch * 1.35;
 }
 
-// The box of names on a test's first page, at the top of area, as high as its lines need.
-QRectF ChoicesBox(const QStringList &choices, const QRectF &area)
+// The box of names to pick from, its top at top of area, as high as its lines need.
+QRectF ChoicesBox(const QStringList &choices, const QRectF &area, qreal top)
 {
     const int lines = int((choices.size() + ChoiceColumns - 1) / ChoiceColumns);
-    return QRectF(area.left(), area.top() + area.height() * 0.01, area.width(),
+    return QRectF(area.left(), top + area.height() * 0.01, area.width(),
                   (lines + 1.6) * LineHeight(ChoicePoints));
 }
 
@@ -87,18 +86,14 @@ void DrawCell(QPainter &painter, const SheetCell &cell, const QRectF &area, bool
                        Qt::AlignHCenter | Qt::AlignTop);
 }
 
-// Which cells go on which pupils' page: the first page may give rows to the box of names.
-std::vector<std::vector<std::size_t>> PageSlots(std::size_t cells, int perPage, int firstPageSlots)
+// Which cells go on which pupils' page: perPage on every page but the last.
+std::vector<std::vector<std::size_t>> PageSlots(std::size_t cells, int perPage)
 {
-    std::vector<std::vector<std::size_t>> pages(1);
-    std::size_t room = std::size_t(std::max(firstPageSlots, 0));
+    std::vector<std::vector<std::size_t>> pages;
     for (std::size_t i = 0; i < cells; ++i) {
-        if (room == 0) {
+        if (i % std::size_t(perPage) == 0)
             pages.emplace_back();
-            room = std::size_t(perPage);
-        }
         pages.back().push_back(i);
-        --room;
     }
     return pages;
 }
@@ -156,41 +151,54 @@ int WritePdfSheet(const SheetPages &sheet, const QString &path)
     const PageGeometry page = Geometry(writer, sheet.test);
     const SheetGrid grid = sheet.grid;
     const QSizeF cell(page.body.width() / grid.columns, page.body.height() / grid.rows);
-    const QRectF box = ChoicesBox(sheet.choices, page.body);
-    const int boxRows =
-        sheet.choices.isEmpty() ? 0 : int(std::ceil((box.bottom() - page.body.top()) / cell.height()));
     const int perPage = grid.columns * grid.rows;
-    const auto pupilsPages = PageSlots(sheet.cells.size(), perPage, perPage - boxRows * grid.columns);
-    for (std::size_t p = 0; p < pupilsPages.size(); ++p) {
+    const auto picturePages = PageSlots(sheet.cells.size(), perPage);
+    // The box of names goes below the last row of pictures where the rest of that page holds it, else on a
+    // page of its own: every page of pictures but the last holds as many as asked for.
+    const std::size_t lastRows =
+        picturePages.empty()
+            ? 0
+            : (picturePages.back().size() + std::size_t(grid.columns) - 1) / std::size_t(grid.columns);
+    QRectF box = ChoicesBox(sheet.choices, page.body, page.body.top() + cell.height() * qreal(lastRows));
+    const bool boxPage =
+        !sheet.choices.isEmpty() && (picturePages.empty() || box.bottom() > page.body.bottom());
+    if (boxPage)
+        box = ChoicesBox(sheet.choices, page.body, page.body.top());
+    const int pupilsPages = int(picturePages.size()) + (boxPage ? 1 : 0);
+    for (int p = 0; p < pupilsPages; ++p) {
         if (p > 0)
             writer.newPage();
         DrawHeading(painter, sheet.heading, page.heading);
         if (sheet.test)
             DrawNameAndDate(painter, page.form, NamePoints);
-        const int firstSlot = p == 0 ? boxRows * grid.columns : 0;
-        if (p == 0 && !sheet.choices.isEmpty())
-            DrawChoices(painter, sheet.choices, box);
-        for (std::size_t c = 0; c < pupilsPages[p].size(); ++c) {
-            const int slot = firstSlot + int(c);
-            const QPointF corner(page.body.left() + cell.width() * (slot % grid.columns),
-                                 page.body.top() + cell.height() * (slot / grid.columns));
-            DrawCell(painter, sheet.cells[pupilsPages[p][c]], QRectF(corner, cell), sheet.test);
+        if (std::size_t(p) < picturePages.size()) {
+            const std::vector<std::size_t> &cells = picturePages[std::size_t(p)];
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                const QPointF corner(page.body.left() + cell.width() * qreal(c % std::size_t(grid.columns)),
+                                     page.body.top() + cell.height() * qreal(c / std::size_t(grid.columns)));
+                DrawCell(painter, sheet.cells[cells[c]], QRectF(corner, cell), sheet.test);
+            }
         }
-        DrawFooter(painter, sheet.footnote, PageNumber(int(p) + 1, int(pupilsPages.size())), page.footer);
+        if (!sheet.choices.isEmpty() && p == pupilsPages - 1)
+            DrawChoices(painter, sheet.choices, box);
+        DrawFooter(painter, sheet.footnote, PageNumber(p + 1, pupilsPages), page.footer);
     }
     const int keyPages = int((sheet.key.size() + KeyLinesPerPage - 1) / KeyLinesPerPage);
     const PageGeometry keyPage = Geometry(writer, false);
     const qreal keyLine = keyPage.body.height() / (KeyRows + 1);
+    // Digits are equally wide in the fonts a sheet is set in: as many zeros as the last number has digits.
+    const QString widestNumber(QString::number(sheet.key.size()).size(), QLatin1Char('0'));
     for (int p = 0; p < keyPages; ++p) {
         writer.newPage();
         DrawHeading(painter, sheet.keyHeading, keyPage.heading);
         DrawFittedText(painter, sheet.keyDetails,
                        QRectF(0, keyPage.body.top(), keyPage.body.width(), keyLine), NamePoints,
                        SmallestNamePoints, Qt::AlignLeft | Qt::AlignVCenter);
-        DrawColumns(painter, sheet.key.mid(p * KeyLinesPerPage, KeyLinesPerPage),
-                    keyPage.body.adjusted(0, keyLine, 0, 0), KeyColumns, KeyRows, NamePoints);
+        DrawNumberedColumns(painter, sheet.key.mid(p * KeyLinesPerPage, KeyLinesPerPage),
+                            p * KeyLinesPerPage + 1, widestNumber, keyPage.body.adjusted(0, keyLine, 0, 0),
+                            KeyColumns, KeyRows, NamePoints);
         if (keyPages > 1)
             DrawFooter(painter, {}, KeyPageNumber(p + 1, keyPages), keyPage.footer);
     }
-    return painter.end() ? int(pupilsPages.size()) + keyPages : 0;
+    return painter.end() ? pupilsPages + keyPages : 0;
 }

@@ -34,15 +34,15 @@ struct SheetPages
     QString heading;              // at the top of every pupils' page
     SheetGrid grid;
     bool test = false; // a form's line "Name: … Datum: …" on each page, a line to write under each picture
-    QStringList choices; // at most MostSheetChoices names, boxed on the first page above the pictures
+    QStringList choices; // at most MostSheetChoices names, boxed below the pictures or on a page after them
     QString footnote;    // at the foot of every pupils' page, beside its number
     QString keyHeading;  // the key's pages: their heading,
     QString keyDetails;  // the line under it,
-    QStringList key;     // and the lines of the key; no key pages when empty
+    QStringList key;     // and the names of the key, numbered from 1; no key pages when empty
 };
 
-// Writes the sheet as A4 pages to the PDF file at path: the pupils' pages numbered among themselves, a
-// missing picture as a framed "Bild fehlt", the key's lines in two columns, the first column full before the
-// second begins. Needs a QGuiApplication for the fonts. Returns the number of pages, 0 when the file cannot
-// be written.
+// Writes the sheet as A4 pages to the PDF file at path: the pupils' pages numbered among themselves, each
+// full but the last, a missing picture as a framed "Bild fehlt", the key's numbers and names in two columns,
+// the first column full before the second begins. Needs a QGuiApplication for the fonts. Returns the number
+// of pages, 0 when the file cannot be written.
 int WritePdfSheet(const SheetPages &sheet, const QString &path);

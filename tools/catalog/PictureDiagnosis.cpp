@@ -1,5 +1,6 @@
 #include "PictureDiagnosis.h"
 
+#include "CatalogueTexts.h"
 #include "FileSignature.h"
 #include "JpegPhotoReader.h"
 #include "PhotoError.h"
@@ -135,7 +136,7 @@ QString WhyNotOpened(const fs::path &file, const std::string &path)
                 .arg(putPhotograph);
         return QCoreApplication::translate("PictureDiagnosis",
                                            "it cannot be read (%1); make the file readable")
-            .arg(Arg(error.what()));
+            .arg(ReadErrorText(error));
     }
     return QCoreApplication::translate("PictureDiagnosis", "it cannot be opened; %1").arg(putPhotograph);
 }
@@ -181,7 +182,7 @@ std::string ExplainUnshownPicture(const fs::path &folder, const std::string &pat
     const fs::path file = folder / path;
     const QString why =
         verdict.kind == PictureError::Kind::CannotOpen ? WhyNotOpened(file, path) : WhyNotDecoded(file, path);
-    return std::string(verdict.what()) + ": " + Utf8(why);
+    return Utf8(PictureErrorText(verdict) + QStringLiteral(": ") + why);
 }
 
 std::string ShownPictureProblem(const QImage &shown)

@@ -1,5 +1,6 @@
 #include "PngPhotoReader.h"
 
+#include "CatalogueTexts.h"
 #include "PhotoError.h"
 #include "ReadError.h"
 #include "ReadOnlyFile.h"
@@ -41,7 +42,7 @@ void ReadBytes(png_structp png, png_bytep data, std::size_t length)
         got = bytes.size();
         std::copy(bytes.begin(), bytes.end(), data);
     } catch (const ReadError &error) {
-        std::snprintf(failure, sizeof failure, "%s", error.what());
+        std::snprintf(failure, sizeof failure, "%s", Utf8(ReadErrorText(error)).c_str());
     }
     if (failure[0] != 0)
         png_error(png, failure);

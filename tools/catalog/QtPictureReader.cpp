@@ -11,18 +11,28 @@
 
 namespace {
 
-// Phones save HEIC unless told otherwise, and Debian's Qt has no reader for it.
-const char *const HeicAdvice = QT_TRANSLATE_NOOP(
-    "QtPictureReader",
-    "is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with \"heif-convert "
-    "PHOTO.heic PHOTO.jpg\" from Debian's package libheif-examples, or set the phone to save photographs as "
-    "JPEG (on an iPhone: Settings, Camera, Formats, \"Most Compatible\")");
-
-[[noreturn]] void CannotRead(const std::string &head)
+// Why file, whose first bytes are head, is no picture that fit reads, and what to do.
+[[noreturn]] void CannotRead(const std::filesystem::path &file, const std::string &head)
 {
+    // Phones save HEIC unless told otherwise, and Debian's Qt has no reader for it.
     if (LooksLikeHeic(head))
+        throw PhotoError(
+            PhotoError::Kind::Unreadable,
+            Utf8(
+                QCoreApplication::translate(
+                    "QtPictureReader",
+                    "is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with "
+                    "\"heif-convert %1 %2\" from Debian's package libheif-examples and keep %1 elsewhere, or "
+                    "set "
+                    "the phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, \"Most "
+                    "Compatible\")")
+                    .arg(Arg(file.string()),
+                         Arg(std::filesystem::path(file).replace_extension(".jpg").string()))));
+    if (LooksLikeText(head))
         throw PhotoError(PhotoError::Kind::Unreadable,
-                         Utf8(QCoreApplication::translate("QtPictureReader", HeicAdvice)));
+                         Utf8(QCoreApplication::translate(
+                             "QtPictureReader",
+                             "is a text, not a picture: fit makes pictures of photographs; leave it out")));
     const std::string format = RecognisedFormat(head);
     if (!format.empty())
         throw PhotoError(
@@ -84,7 +94,7 @@ DecodedPhoto ReadPictureWithQt(const std::filesystem::path &file, const std::str
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     if (!reader.canRead())
-        CannotRead(head);
+        CannotRead(file, head);
     DecodedPhoto photo;
     photo.format = reader.format().toUpper().toStdString();
     const QSize stored = reader.size();

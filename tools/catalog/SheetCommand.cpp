@@ -3,6 +3,7 @@
 #include "BirdFiles.h"
 #include "BirdPicture.h"
 #include "BirdSource.h"
+#include "CatalogueTexts.h"
 #include "ExitStatus.h"
 #include "PdfSheet.h"
 #include "SheetBirds.h"
@@ -96,23 +97,55 @@ QStringList SortedNames(const std::vector<SheetBird> &birds)
     return names;
 }
 
-// Each bird's picture, or a null picture with a warning where the quiz could not show it either.
-std::vector<SheetCell> Cells(const fs::path &folder, const std::vector<SheetBird> &birds, std::ostream &err)
+// The birds' pictures as the sheet prints them, and what is wrong with each that the quiz could not show
+// either.
+struct SheetPictures
 {
-    std::vector<SheetCell> cells;
+    std::vector<SheetCell> cells; // a null picture where it cannot be loaded
+    QStringList missing;          // "Amsel: picture "./pics/Amsel.jpg": …", one for each
+};
+
+SheetPictures LoadPictures(const fs::path &folder, const std::vector<SheetBird> &birds)
+{
+    SheetPictures pictures;
     for (const SheetBird &bird : birds) {
         SheetCell cell{{}, QString::fromStdString(bird.name)};
         try {
             cell.picture = LoadBirdPicture(bird.picture, folder.string());
         } catch (const PictureError &error) {
-            err << Utf8(QCoreApplication::translate("SheetCommand",
-                                                    "warning: %1: picture \"%2\": %3; the sheet says \"%4\"")
-                            .arg(Arg(bird.name), Arg(bird.picture), Arg(error.what()), MissingPicture()))
-                << '\n';
+            pictures.missing << QCoreApplication::translate("SheetCommand", "%1: picture \"%2\": %3")
+                                    .arg(Arg(bird.name), Arg(bird.picture), PictureErrorText(error));
         }
-        cells.push_back(std::move(cell));
+        pictures.cells.push_back(std::move(cell));
     }
-    return cells;
+    return pictures;
+}
+
+// The levels that birds of records belong to, as the quiz's menu offers them: "1, 3, X".
+QString LevelsOf(const TTLRecords &records)
+{
+    QStringList levels;
+    for (const char code : LevelCodes)
+        if (std::any_of(records.begin(), records.end(), [code](const TTLRecord &bird) {
+                return bird.Levels.value().find(code) != std::string::npos;
+            }))
+            levels << QString(QChar::fromLatin1(code));
+    return levels.join(QStringLiteral(", "));
+}
+
+// Why a sheet of no bird is not written, and what to ask for instead.
+QString NoBirdOfLevel(const std::string &dataFile, char level, const TTLRecords &records)
+{
+    const QString levels = LevelsOf(records);
+    if (levels.isEmpty())
+        return QCoreApplication::translate(
+                   "SheetCommand", "%1: no bird has a level, nothing written; make the data files with "
+                                   "\"tirilo-catalog build\"")
+            .arg(Arg(dataFile));
+    return QCoreApplication::translate(
+               "SheetCommand", "%1: no bird of level %2, nothing written; the levels of its birds: %3; "
+                               "choose one with --level")
+        .arg(Arg(dataFile), QString(QChar::fromLatin1(level)), levels);
 }
 
 // What the pages print: a handout's names under its pictures, or a test's numbers with the names in its key.
@@ -134,7 +167,7 @@ SheetPages Pages(std::vector<SheetCell> cells, const std::vector<SheetBird> &bir
     pages.keyHeading = KeyHeading(choice);
     pages.keyDetails = KeyDetails(choice, order);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        pages.key << QString::number(i + 1) + QStringLiteral("  ") + cells[i].name;
+        pages.key << cells[i].name;
         cells[i].name = QString::number(i + 1);
     }
     pages.cells = std::move(cells);
@@ -167,8 +200,8 @@ int SheetCommand(const fs::path &folder, const SheetRequest &request, std::ostre
     std::vector<SheetBird> birds = SheetBirds(catalogues, choice);
     const std::string dataFile = (folder / (choice.english ? EnglishDataFile : GermanDataFile)).string();
     if (birds.empty()) {
-        err << Utf8(QCoreApplication::translate("SheetCommand", "%1: no bird of level %2, nothing written")
-                        .arg(Arg(dataFile), QString(QChar::fromLatin1(choice.level))))
+        err << Utf8(NoBirdOfLevel(dataFile, choice.level,
+                                  choice.english ? catalogues.english : catalogues.german))
             << '\n';
         return ExitFindings;
     }
@@ -194,7 +227,27 @@ int SheetCommand(const fs::path &folder, const SheetRequest &request, std::ostre
             << '\n';
         return ExitFindings;
     }
-    const int pages = WritePdfSheet(Pages(Cells(folder, birds, err), birds, settings),
+    SheetPictures pictures = LoadPictures(folder, birds);
+    if (!pictures.missing.isEmpty() && !request.allowMissing) {
+        for (const QString &missing : pictures.missing)
+            err << Utf8(missing) << '\n';
+        err << Utf8(
+                   QCoreApplication::translate(
+                       "SheetCommand",
+                       "%n picture(s) missing or unreadable, nothing written: make them with "
+                       "\"tirilo-catalog "
+                       "fit\" (\"tirilo-catalog check %1\" says what is wrong with each), or print the sheet "
+                       "with --allow-missing, which puts a framed \"%2\" in their place",
+                       nullptr, int(pictures.missing.size()))
+                       .arg(Arg(folder.string()), MissingPicture()))
+            << '\n';
+        return ExitFindings;
+    }
+    for (const QString &missing : pictures.missing)
+        err << Utf8(QCoreApplication::translate("SheetCommand", "warning: %1; the sheet says \"%2\"")
+                        .arg(missing, MissingPicture()))
+            << '\n';
+    const int pages = WritePdfSheet(Pages(std::move(pictures.cells), birds, settings),
                                     QString::fromStdString(target.string()));
     if (pages == 0) {
         err << Utf8(QCoreApplication::translate("SheetCommand", "%1: cannot be written")

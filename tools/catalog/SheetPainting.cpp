@@ -27,6 +27,13 @@ QString WithBlanks(const QPainter &painter, const QString &lead, qreal width)
     return lead + QString(count, QLatin1Char('_'));
 }
 
+// Line i of columns of rows lines each, width by height, the first column full before the next begins.
+QRectF ColumnLine(const QRectF &area, int i, qreal width, qreal height, int rows)
+{
+    return QRectF(area.left() + width * (i / rows) + width * 0.04, area.top() + height * (i % rows),
+                  width * 0.92, height);
+}
+
 } // namespace
 
 void DrawSheetPicture(QPainter &painter, const QImage &picture, const QRectF &area)
@@ -84,9 +91,25 @@ void DrawColumns(QPainter &painter, const QStringList &texts, const QRectF &area
 {
     const qreal width = area.width() / columns;
     const qreal height = area.height() / rows;
+    for (int i = 0; i < texts.size(); ++i)
+        DrawFittedText(painter, texts[i], ColumnLine(area, i, width, height, rows), points, points * 0.7,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void DrawNumberedColumns(QPainter &painter, const QStringList &texts, int first, const QString &widest,
+                         const QRectF &area, int columns, int rows, qreal points)
+{
+    const qreal width = area.width() / columns;
+    const qreal height = area.height() / rows;
+    SetPoints(painter, points);
+    const qreal numberWidth = Advance(painter, widest);
+    const qreal gap = Advance(painter, QStringLiteral("  "));
     for (int i = 0; i < texts.size(); ++i) {
-        const QRectF line(area.left() + width * (i / rows) + width * 0.04, area.top() + height * (i % rows),
-                          width * 0.92, height);
-        DrawFittedText(painter, texts[i], line, points, points * 0.7, Qt::AlignLeft | Qt::AlignVCenter);
+        const QRectF line = ColumnLine(area, i, width, height, rows);
+        SetPoints(painter, points);
+        painter.drawText(QRectF(line.left(), line.top(), numberWidth, height),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(first + i));
+        DrawFittedText(painter, texts[i], line.adjusted(numberWidth + gap, 0, 0, 0), points, points * 0.7,
+                       Qt::AlignLeft | Qt::AlignVCenter);
     }
 }

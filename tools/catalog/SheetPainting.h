@@ -25,3 +25,10 @@ void DrawNameAndDate(QPainter &painter, const QRectF &area, qreal points);
 // texts top to bottom in columns of rows lines each, the first column full before the next begins.
 void DrawColumns(QPainter &painter, const QStringList &texts, const QRectF &area, int columns, int rows,
                  qreal points);
+
+// A test's key: texts numbered from first, top to bottom in columns of rows lines each, the first column full
+// before the next begins. In each column the numbers stand right-aligned in a space as wide as widest, the
+// largest number of the whole key, and the names left-aligned beside them, so that both read as columns
+// whether the numbers have one, two or three digits.
+void DrawNumberedColumns(QPainter &painter, const QStringList &texts, int first, const QString &widest,
+                         const QRectF &area, int columns, int rows, qreal points);

@@ -4,72 +4,6 @@
 <context>
     <name>CatalogTool</name>
     <message>
-        <source>Usage: tirilo-catalog COMMAND ...
-
-Makes and checks the data files of the Tirilo bird quiz (&quot;tirilo.dat&quot; and &quot;avikon.dat&quot;).
-
-Commands:
-  build SOURCE [-o DIR]   make the data files in DIR from a bird list
-  dump DIR                print the data files of DIR as a bird list
-  check DIR               check the data files and pictures of DIR
-  fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
-  sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
-        [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
-                          print the birds of a level of DIR with their pictures, or a test
-
-&quot;tirilo-catalog COMMAND --help&quot; tells more about a command.
-Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
-</source>
-        <translation>Aufruf: tirilo-catalog BEFEHL ...
-
-Macht und prüft die Datendateien des Vogelquiz Tirilo (&quot;tirilo.dat&quot; und &quot;avikon.dat&quot;).
-
-Befehle:
-  build QUELLE [-o ORDNER]    macht die Datendateien in ORDNER aus einer Vogelliste
-  dump ORDNER                 gibt die Datendateien von ORDNER als Vogelliste aus
-  check ORDNER                prüft die Datendateien und Bilder von ORDNER
-  fit FOTO... -o ORDNER       macht aus Fotos Quizbilder von 400 × 400 in ORDNER
-  sheet ORDNER [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
-        [--shuffle[=SEED]] [--per-page 6|12|20] -o DATEI.pdf
-                              druckt die Vögel eines Levels von ORDNER mit ihren Bildern, oder einen Test
-
-&quot;tirilo-catalog BEFEHL --help&quot; sagt mehr über einen Befehl.
-Rückgabewert: 0 bei Erfolg, 1 bei Befunden oder falscher Eingabe, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
-        <source>Usage: tirilo-catalog build SOURCE [-o DIR]
-
-Writes &quot;tirilo.dat&quot; and &quot;avikon.dat&quot; into DIR (the current folder by default) from SOURCE, a UTF-8 text
-file with one bird a line. Blank lines and lines starting with &quot;#&quot; are ignored; the first other line is the
-header. Each line holds five tab-separated fields:
-
-  German name  German short name  English name  English short name  Levels
-
-German names are written with &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; and &quot;ß&quot;; English names in plain ASCII. Levels holds the level
-codes of the bird, each at most once: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; and &quot;X&quot; for the exotic birds. A bird&apos;s German
-names are stored as &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; with the Umlaut code that gives both back, or, where no code
-does (&quot;Trauerschnäpper&quot;), as written in UTF-8. Names hold at most 30 bytes, short names 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot;
-and &quot;ß&quot; count two.
-Every error is reported with file, line and field; with any error nothing is written.
-</source>
-        <translation>Aufruf: tirilo-catalog build QUELLE [-o ORDNER]
-
-Schreibt &quot;tirilo.dat&quot; und &quot;avikon.dat&quot; nach ORDNER (ohne -o in den aktuellen Ordner), aus QUELLE, einer
-UTF-8-Textdatei mit einem Vogel je Zeile. Leere Zeilen und Zeilen, die mit &quot;#&quot; beginnen, zählen nicht; die
-erste andere Zeile ist die Kopfzeile. Jede Zeile hat fünf durch Tabulatoren getrennte Felder:
-
-  German name  German short name  English name  English short name  Levels
-
-Deutsche Namen werden mit &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; geschrieben, englische in reinem ASCII. Levels enthält die
-Level-Codes des Vogels, jeden höchstens einmal: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; und &quot;X&quot; für die Exoten. Die deutschen
-Namen eines Vogels werden als &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; mit dem Umlaut-Code gespeichert, der beide
-wiederherstellt, oder, wo kein Code das kann (&quot;Trauerschnäpper&quot;), wie geschrieben in UTF-8. Namen haben
-höchstens 30 Bytes, Kurznamen 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; zählen doppelt.
-Jeder Fehler wird mit Datei, Zeile und Feld gemeldet; bei einem Fehler wird nichts geschrieben.
-</translation>
-    </message>
-    <message>
         <source>Usage: tirilo-catalog dump DIR
 
 Prints the data files of DIR as a bird list in the format that &quot;build&quot; reads.
@@ -99,8 +33,47 @@ Rückgabewert 0 nur, wenn es keinen Befund gibt.
 </translation>
     </message>
     <message>
+        <source>tirilo-catalog: unknown command &quot;%1&quot;</source>
+        <translation>tirilo-catalog: unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: tirilo-catalog COMMAND ...
+
+Makes and checks the data files of the Tirilo bird quiz (&quot;tirilo.dat&quot; and &quot;avikon.dat&quot;).
+
+Commands:
+  build SOURCE [-o DIR]   make the data files in DIR from a bird list
+  dump DIR                print the data files of DIR as a bird list
+  check DIR               check the data files and pictures of DIR
+  fit PHOTO... -o DIR     make 400 × 400 quiz pictures of photographs in DIR
+  sheet DIR [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
+        [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing] -o FILE.pdf
+                          print the birds of a level of DIR with their pictures, or a test
+
+&quot;tirilo-catalog COMMAND --help&quot; tells more about a command.
+Exit status: 0 on success, 1 on findings or bad input, 2 on wrong usage.
+</source>
+        <translation>Aufruf: tirilo-catalog BEFEHL ...
+
+Macht und prüft die Datendateien des Vogelquiz Tirilo (&quot;tirilo.dat&quot; und &quot;avikon.dat&quot;).
+
+Befehle:
+  build QUELLE [-o ORDNER]    macht die Datendateien in ORDNER aus einer Vogelliste
+  dump ORDNER                 gibt die Datendateien von ORDNER als Vogelliste aus
+  check ORDNER                prüft die Datendateien und Bilder von ORDNER
+  fit FOTO... -o ORDNER       macht aus Fotos Quizbilder von 400 × 400 in ORDNER
+  sheet ORDNER [--level L] [--language ger|eng] [--full] [--numbers] [--choices]
+        [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing] -o DATEI.pdf
+                              druckt die Vögel eines Levels von ORDNER mit ihren Bildern, oder einen Test
+
+&quot;tirilo-catalog BEFEHL --help&quot; sagt mehr über einen Befehl.
+Rückgabewert: 0 bei Erfolg, 1 bei Befunden oder falscher Eingabe, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
         <source>Usage: tirilo-catalog sheet DIR [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers]
-                          [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] -o FILE.pdf
+                          [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing]
+                          -o FILE.pdf
 
 Prints the birds of one level of DIR as A4 pages for a class: each bird&apos;s picture with its name, the names
 written and ordered exactly as the quiz&apos;s answer list shows them under the same settings. Without options
@@ -113,17 +86,20 @@ the sheet shows what the quiz shows when it starts: level 2, German short names 
                    the data files, a line to write the name under each, &quot;Name: ___ Datum: ___&quot; at the top
                    of each page; the pupils&apos; pages are numbered among themselves (&quot;Seite 1 von 2&quot;), and
                    the key (&quot;Lösungen&quot;, &quot;1  Amsel&quot;) follows on a page of its own
-  --choices        with --numbers: the level&apos;s names to pick from, sorted, in a box on the first page
+  --choices        with --numbers: the level&apos;s names to pick from, sorted, in a box below the pictures,
+                   or on a page of its own after them where the last page of pictures has no room
   --shuffle        the birds in another order each time; the key, or a sheet without one at its foot,
                    names the order (&quot;Reihenfolge: --shuffle=4711&quot;) and so does the tool&apos;s output
   --shuffle=SEED   the order of SEED (a whole number) again, on any machine
-  --per-page N     6, 12 (the default) or 20 pictures a page; the fewer, the larger
+  --per-page N     6, 12 (the default) or 20 pictures on every page but the last; the fewer, the larger
+  --allow-missing  print a framed &quot;Bild fehlt&quot; in place of a picture that is missing or cannot be read
   -o FILE.pdf      the PDF file to write
 
-A missing or unreadable picture gets a framed &quot;Bild fehlt&quot; in its place and a warning.
+A missing or unreadable picture is named, and nothing is written, unless --allow-missing is given.
 </source>
         <translation>Aufruf: tirilo-catalog sheet ORDNER [--level 1|2|3|4|X] [--language ger|eng] [--full] [--numbers]
-                             [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] -o DATEI.pdf
+                             [--choices] [--shuffle[=SEED]] [--per-page 6|12|20] [--allow-missing]
+                             -o DATEI.pdf
 
 Druckt die Vögel eines Levels von ORDNER als A4-Seiten für eine Klasse: das Bild jedes Vogels mit seinem
 Namen, die Namen genau so geschrieben und geordnet, wie die Antwortliste des Quiz sie unter denselben
@@ -137,22 +113,59 @@ Kurznamen (&quot;Vögel-Kurznamen&quot;).
                    der Datendateien, unter jedem eine Zeile für den Namen, &quot;Name: ___ Datum: ___&quot; oben auf
                    jeder Seite; die Seiten der Schüler sind unter sich nummeriert (&quot;Seite 1 von 2&quot;), und
                    die Lösungen (&quot;Lösungen&quot;, &quot;1  Amsel&quot;) folgen auf einer eigenen Seite
-  --choices        mit --numbers: die Namen des Levels zur Auswahl, sortiert, in einem Kasten auf der
-                   ersten Seite
+  --choices        mit --numbers: die Namen des Levels zur Auswahl, sortiert, in einem Kasten unter den
+                   Bildern, oder auf einer eigenen Seite danach, wo die letzte Seite mit Bildern keinen
+                   Platz dafür hat
   --shuffle        die Vögel jedes Mal in anderer Reihenfolge; die Lösungen, oder ein Bogen ohne sie an
                    seinem Fuß, nennen die Reihenfolge (&quot;Reihenfolge: --shuffle=4711&quot;), ebenso die Ausgabe
                    des Programms
   --shuffle=SEED   die Reihenfolge von SEED (einer ganzen Zahl) noch einmal, auf jedem Rechner
-  --per-page N     6, 12 (die Vorgabe) oder 20 Bilder je Seite; je weniger, desto größer
+  --per-page N     6, 12 (die Vorgabe) oder 20 Bilder auf jeder Seite außer der letzten; je weniger, desto
+                   größer
+  --allow-missing  ein gerahmtes &quot;Bild fehlt&quot; an die Stelle eines Bildes drucken, das fehlt oder sich
+                   nicht lesen lässt
   -o DATEI.pdf     die PDF-Datei, die geschrieben wird
 
-Ein fehlendes oder nicht lesbares Bild bekommt an seiner Stelle ein gerahmtes &quot;Bild fehlt&quot; und eine
-Warnung.
+Ein fehlendes oder nicht lesbares Bild wird genannt, und nichts wird geschrieben, außer mit --allow-missing.
 </translation>
     </message>
     <message>
-        <source>tirilo-catalog: unknown command &quot;%1&quot;</source>
-        <translation>tirilo-catalog: unbekannter Befehl &quot;%1&quot;</translation>
+        <source>Usage: tirilo-catalog build SOURCE [-o DIR]
+
+Writes &quot;tirilo.dat&quot; and &quot;avikon.dat&quot; into DIR (the current folder by default) from SOURCE, a UTF-8 text
+file with one bird a line. Blank lines and lines starting with &quot;#&quot; are ignored; the first other line is the
+header. Each line holds five tab-separated fields:
+
+  German name  German short name  English name  English short name  Levels
+
+The header names them so, or in German: Deutscher Name, Deutscher Kurzname, Englischer Name, Englischer
+Kurzname, Level.
+
+German names are written with &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; and &quot;ß&quot;; English names in plain ASCII. Levels holds the level
+codes of the bird, each at most once: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; and &quot;X&quot; for the exotic birds. A bird&apos;s German
+names are stored as &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; with the Umlaut code that gives both back, or, where no code
+does (&quot;Trauerschnäpper&quot;), as written in UTF-8. Names hold at most 30 bytes, short names 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot;
+and &quot;ß&quot; count two.
+Every error is reported with file, line and field; with any error nothing is written.
+</source>
+        <translation>Aufruf: tirilo-catalog build QUELLE [-o ORDNER]
+
+Schreibt &quot;tirilo.dat&quot; und &quot;avikon.dat&quot; nach ORDNER (ohne -o in den aktuellen Ordner), aus QUELLE, einer
+UTF-8-Textdatei mit einem Vogel je Zeile. Leere Zeilen und Zeilen, die mit &quot;#&quot; beginnen, zählen nicht; die
+erste andere Zeile ist die Kopfzeile. Jede Zeile hat fünf durch Tabulatoren getrennte Felder:
+
+  German name  German short name  English name  English short name  Levels
+
+Die Kopfzeile nennt sie so, oder auf Deutsch: Deutscher Name, Deutscher Kurzname, Englischer Name,
+Englischer Kurzname, Level.
+
+Deutsche Namen werden mit &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; geschrieben, englische in reinem ASCII. Levels enthält die
+Level-Codes des Vogels, jeden höchstens einmal: &quot;1&quot;, &quot;2&quot;, &quot;3&quot;, &quot;4&quot; und &quot;X&quot; für die Exoten. Die deutschen
+Namen eines Vogels werden als &quot;ae&quot;, &quot;oe&quot;, &quot;ue&quot;, &quot;ss&quot; mit dem Umlaut-Code gespeichert, der beide
+wiederherstellt, oder, wo kein Code das kann (&quot;Trauerschnäpper&quot;), wie geschrieben in UTF-8. Namen haben
+höchstens 30 Bytes, Kurznamen 20; &quot;ä&quot;, &quot;ö&quot;, &quot;ü&quot; und &quot;ß&quot; zählen doppelt.
+Jeder Fehler wird mit Datei, Zeile und Feld gemeldet; bei einem Fehler wird nichts geschrieben.
+</translation>
     </message>
 </context>
 <context>
@@ -164,6 +177,92 @@ Warnung.
     <message>
         <source>not a single bird of %1 or %2 has a level code: the files seem damaged or are no bird lists; make them again with &quot;tirilo-catalog build&quot;</source>
         <translation>kein einziger Vogel in %1 oder %2 hat einen Level-Code: die Dateien scheinen beschädigt oder sind keine Vogellisten; mit &quot;tirilo-catalog build&quot; neu machen</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueTexts</name>
+    <message>
+        <source>German name</source>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>German short name</source>
+        <translation>Deutscher Kurzname</translation>
+    </message>
+    <message>
+        <source>English name</source>
+        <translation>Englischer Name</translation>
+    </message>
+    <message>
+        <source>English short name</source>
+        <translation>Englischer Kurzname</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Datei &quot;%1&quot; lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>JPEG error</source>
+        <translation>JPEG-Fehler</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>access denied: make it readable</source>
+        <translation>Zugriff verweigert: die Datei lesbar machen</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a part of its path is a file, not a folder</source>
+        <translation>ein Teil ihres Pfads ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1: there is no such file: name the folder of a quiz, or make its data files with &quot;tirilo-catalog build LIST -o %2&quot;</source>
+        <translation>%1: diese Datei gibt es nicht: den Ordner eines Quiz nennen, oder seine Datendateien mit &quot;tirilo-catalog build LISTE -o %2&quot; machen</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>header: must be the column names %1, tab-separated, or their German names %2</source>
+        <translation>Kopfzeile: muss die Spaltennamen %2 enthalten, durch Tabulatoren getrennt, oder ihre englischen Namen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>fields: %n field(s) instead of %1; separate the fields with tabs</source>
+        <translation>
+            <numerusform>Felder: %n Feld statt %1; die Felder mit Tabulatoren trennen</numerusform>
+            <numerusform>Felder: %n Felder statt %1; die Felder mit Tabulatoren trennen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -207,6 +306,14 @@ Warnung.
     <message>
         <source>%1: cannot be written</source>
         <translation>%1: lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>%1: cannot be made: %2</source>
+        <translation>%1: lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: lässt sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>
@@ -258,6 +365,10 @@ Warnung.
     <message>
         <source>a WebP picture</source>
         <translation>ein WebP-Bild</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
     </message>
 </context>
 <context>
@@ -390,6 +501,30 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
     <message>
         <source>; save it as JPEG</source>
         <translation>; als JPEG speichern</translation>
+    </message>
+    <message>
+        <source>--crop-at takes two per cents from 0 to 100, such as &quot;--crop-at 30,60&quot;, not &quot;%1&quot;</source>
+        <translation>--crop-at nimmt zwei Prozentwerte von 0 bis 100, etwa &quot;--crop-at 30,60&quot;, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>-o DIR is missing: the folder the pictures go to, such as &quot;-o myquiz/pics&quot;</source>
+        <translation>-o ORDNER fehlt: der Ordner, in den die Bilder kommen, etwa &quot;-o meinquiz/pics&quot;</translation>
+    </message>
+    <message>
+        <source>no PHOTO: name the photographs or their folder</source>
+        <translation>kein FOTO: die Fotos oder ihren Ordner nennen</translation>
+    </message>
+    <message>
+        <source>--pad keeps the whole photograph, --crop and --crop-at cut it: choose one of them</source>
+        <translation>--pad behält das ganze Foto, --crop und --crop-at schneiden es zu: eines davon wählen</translation>
+    </message>
+    <message>
+        <source>tirilo-catalog fit: %1; &quot;tirilo-catalog fit --help&quot; tells more</source>
+        <translation>tirilo-catalog fit: %1; &quot;tirilo-catalog fit --help&quot; sagt mehr</translation>
     </message>
 </context>
 <context>
@@ -608,10 +743,6 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
 <context>
     <name>QtPictureReader</name>
     <message>
-        <source>is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with &quot;heif-convert PHOTO.heic PHOTO.jpg&quot; from Debian&apos;s package libheif-examples, or set the phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, &quot;Most Compatible&quot;)</source>
-        <translation>ist ein HEIC-Foto, das fit nicht lesen kann: zuerst in JPEG umwandeln, zum Beispiel mit &quot;heif-convert FOTO.heic FOTO.jpg&quot; aus Debians Paket libheif-examples, oder das Handy Fotos als JPEG speichern lassen (auf einem iPhone: Einstellungen, Kamera, Formate, &quot;Maximale Kompatibilität&quot;)</translation>
-    </message>
-    <message>
         <source>is %1, which the installed Qt cannot read; save it as JPEG or PNG</source>
         <translation>ist %1, das das installierte Qt nicht lesen kann; als JPEG oder PNG speichern</translation>
     </message>
@@ -622,6 +753,14 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
     <message>
         <source>a picture of type %1</source>
         <translation>ein Bild vom Typ %1</translation>
+    </message>
+    <message>
+        <source>is a HEIC photograph, which fit cannot read: convert it to JPEG first, for example with &quot;heif-convert %1 %2&quot; from Debian&apos;s package libheif-examples and keep %1 elsewhere, or set the phone to save photographs as JPEG (on an iPhone: Settings, Camera, Formats, &quot;Most Compatible&quot;)</source>
+        <translation>ist ein HEIC-Foto, das fit nicht lesen kann: zuerst in JPEG umwandeln, zum Beispiel mit &quot;heif-convert %1 %2&quot; aus Debians Paket libheif-examples, und %1 woanders aufheben, oder das Handy Fotos als JPEG speichern lassen (auf einem iPhone: Einstellungen, Kamera, Formate, &quot;Maximale Kompatibilität&quot;)</translation>
+    </message>
+    <message>
+        <source>is a text, not a picture: fit makes pictures of photographs; leave it out</source>
+        <translation>ist ein Text, kein Bild: fit macht Bilder aus Fotos; die Datei weglassen</translation>
     </message>
 </context>
 <context>
@@ -693,16 +832,8 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
         <translation>tirilo-catalog sheet: --shuffle=SEED nimmt eine ganze Zahl von 0 bis 4294967295, nicht &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>warning: %1: picture &quot;%2&quot;: %3; the sheet says &quot;%4&quot;</source>
-        <translation>Warnung: %1: Bild &quot;%2&quot;: %3; auf dem Bogen steht &quot;%4&quot;</translation>
-    </message>
-    <message>
         <source>tirilo-catalog sheet: &quot;-o FILE.pdf&quot; is missing</source>
         <translation>tirilo-catalog sheet: &quot;-o DATEI.pdf&quot; fehlt</translation>
-    </message>
-    <message>
-        <source>%1: no bird of level %2, nothing written</source>
-        <translation>%1: kein Vogel in Level %2, nichts geschrieben</translation>
     </message>
     <message>
         <source>%1: level %2 has %3 birds, more names than the %4 that the box of --choices holds; nothing written</source>
@@ -733,6 +864,29 @@ außer mit --force; das ist kein Fehler. Rückgabewert 0, außer wenn aus einer 
     <message>
         <source>--shuffle=%1 prints the same order again</source>
         <translation>--shuffle=%1 druckt dieselbe Reihenfolge noch einmal</translation>
+    </message>
+    <message>
+        <source>%1: picture &quot;%2&quot;: %3</source>
+        <translation>%1: Bild &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1: no bird has a level, nothing written; make the data files with &quot;tirilo-catalog build&quot;</source>
+        <translation>%1: kein Vogel hat ein Level, nichts geschrieben; die Datendateien mit &quot;tirilo-catalog build&quot; machen</translation>
+    </message>
+    <message>
+        <source>%1: no bird of level %2, nothing written; the levels of its birds: %3; choose one with --level</source>
+        <translation>%1: kein Vogel in Level %2, nichts geschrieben; die Level seiner Vögel: %3; eines mit --level wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) missing or unreadable, nothing written: make them with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with each), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in their place</source>
+        <translation>
+            <numerusform>%n Bild fehlt oder lässt sich nicht lesen, nichts geschrieben: es mit &quot;tirilo-catalog fit&quot; machen (&quot;tirilo-catalog check %1&quot; sagt, was ihm fehlt), oder den Bogen mit --allow-missing drucken, das ein gerahmtes &quot;%2&quot; an seine Stelle setzt</numerusform>
+            <numerusform>%n Bilder fehlen oder lassen sich nicht lesen, nichts geschrieben: sie mit &quot;tirilo-catalog fit&quot; machen (&quot;tirilo-catalog check %1&quot; sagt, was jedem fehlt), oder den Bogen mit --allow-missing drucken, das ein gerahmtes &quot;%2&quot; an ihre Stelle setzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: %1; the sheet says &quot;%2&quot;</source>
+        <translation>Warnung: %1; auf dem Bogen steht &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

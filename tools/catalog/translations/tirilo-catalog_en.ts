@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CatalogueTexts</name>
+    <message numerus="yes">
+        <source>fields: %n field(s) instead of %1; separate the fields with tabs</source>
+        <translation>
+            <numerusform>fields: %n field instead of %1; separate the fields with tabs</numerusform>
+            <numerusform>fields: %n fields instead of %1; separate the fields with tabs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message numerus="yes">
         <source>%n error(s), nothing written</source>
@@ -73,6 +83,13 @@
         <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) missing or unreadable, nothing written: make them with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with each), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in their place</source>
+        <translation>
+            <numerusform>%n picture missing or unreadable, nothing written: make it with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with it), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in its place</numerusform>
+            <numerusform>%n pictures missing or unreadable, nothing written: make them with &quot;tirilo-catalog fit&quot; (&quot;tirilo-catalog check %1&quot; says what is wrong with each), or print the sheet with --allow-missing, which puts a framed &quot;%2&quot; in their place</numerusform>
         </translation>
     </message>
 </context>
