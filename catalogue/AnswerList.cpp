@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <numeric>
+#include <utility>
 #include <string_view>
 
 namespace {
@@ -81,6 +81,55 @@ std::vector<SortKey> SortKeys(const std::vector<std::string> &items, std::size_t
     return keys;
 }
 
+// The positions of keys in ascending order of their texts, equal texts in position order. A stable radix
+// sort by the first eight bytes does most of it in a few passes over small entries; only positions that
+// share those bytes are compared as texts. Comparing texts from the start, by a comparison sort, took most
+// of the answer list's time.
+std::vector<std::size_t> PositionsByKey(const std::vector<SortKey> &keys)
+{
+    struct Entry
+    {
+        std::uint64_t head;
+        std::size_t position;
+    };
+    const std::size_t n = keys.size();
+    std::vector<Entry> entries(n), scratch(n);
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (std::size_t p = 0; p < n; ++p) {
+        entries[p] = {keys[p].head[0], p};
+        for (std::size_t digit = 0; digit < 8; ++digit)
+            ++counts[digit][(keys[p].head[0] >> (8 * digit)) & 0xFF];
+    }
+    // From the lowest byte up; a pass whose byte is the same in every entry would change nothing.
+    for (std::size_t digit = 0; digit < 8; ++digit) {
+        std::array<std::size_t, 256> &count = counts[digit];
+        if (count[(entries[0].head >> (8 * digit)) & 0xFF] == n)
+            continue;
+        std::size_t start = 0;
+        for (std::size_t &c : count)
+            start += std::exchange(c, start);
+        for (const Entry &entry : entries)
+            scratch[count[(entry.head >> (8 * digit)) & 0xFF]++] = entry;
+        entries.swap(scratch);
+    }
+    std::vector<std::size_t> positions(n);
+    for (std::size_t first = 0; first < n;) {
+        std::size_t end = first + 1;
+        while (end < n && entries[end].head == entries[first].head)
+            ++end;
+        for (std::size_t m = first; m < end; ++m)
+            positions[m] = entries[m].position;
+        if (end - first > 1)
+            std::sort(positions.begin() + std::ptrdiff_t(first), positions.begin() + std::ptrdiff_t(end),
+                      [&keys](std::size_t a, std::size_t b) {
+                          const int order = keys[a].compare(keys[b]);
+                          return order != 0 ? order < 0 : a < b;
+                      });
+        first = end;
+    }
+    return positions;
+}
+
 } // namespace
 
 // The exchange sort (for each i, swap item i with every later item j whose key is smaller) puts the keys in
@@ -97,13 +146,7 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
     const std::size_t n = items.size() - first;
     std::string buffer;
     const std::vector<SortKey> keys = SortKeys(items, first, buffer);
-    // Positions rather than keys are moved about; equal texts keep their item order.
-    std::vector<std::size_t> byKey(n);
-    std::iota(byKey.begin(), byKey.end(), 0);
-    std::sort(byKey.begin(), byKey.end(), [&keys](std::size_t a, std::size_t b) {
-        const int order = keys[a].compare(keys[b]);
-        return order != 0 ? order < 0 : a < b;
-    });
+    const std::vector<std::size_t> byKey = PositionsByKey(keys);
 
     std::vector<std::string> sorted;
     sorted.reserve(n);
