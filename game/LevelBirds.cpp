@@ -5,6 +5,8 @@
 #include "LevelSelection.h"
 #include "PicturePath.h"
 
+#include <string_view>
+
 std::vector<std::string> GermanNamesOfLevel(const TTLRecords &germanCatalogue, char levelCode)
 {
     std::vector<std::string> names(1);
@@ -56,18 +58,21 @@ const std::vector<std::string> &LevelBirds::germanNames(const BirdCatalogues &ca
     german.assign(records.size(), std::string());
     if (options.german) {
         for (std::size_t bird = 1; bird < records.size(); ++bird)
-            german[bird] = Trim(records[bird].Name.value());
+            german[bird] = Trim(records[bird].Name.view());
         return german;
     }
     // English birds are found by their place in the English catalogue, as their pictures are; a lookup of
-    // each name in turn would take a pass over the catalogue per bird.
-    std::unordered_map<std::string, std::size_t> firstEnglish;
-    for (std::size_t k = catalogues.english.size(); k-- > 0;)
-        firstEnglish[catalogues.english[k].Name.value()] = k;
+    // each name in turn would take a pass over the catalogue per bird. The map looks at the names where they
+    // are stored: copying each into it took a third of a level switch with English names, which counts the
+    // birds due each time.
+    std::unordered_map<std::string_view, std::size_t> firstEnglish;
+    firstEnglish.reserve(catalogues.english.size());
+    for (std::size_t k = 0; k < catalogues.english.size(); ++k)
+        firstEnglish.try_emplace(catalogues.english[k].Name.view(), k); // the first of a name stays
     for (std::size_t bird = 1; bird < records.size(); ++bird) {
-        const auto found = firstEnglish.find(records[bird].Name.value());
+        const auto found = firstEnglish.find(records[bird].Name.view());
         if (found != firstEnglish.end() && found->second < catalogues.german.size())
-            german[bird] = Trim(catalogues.german[found->second].Name.value());
+            german[bird] = Trim(catalogues.german[found->second].Name.view());
     }
     return german;
 }
