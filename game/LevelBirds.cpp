@@ -26,7 +26,7 @@ void LevelBirds::select(const TTLRecords &catalogue, char levelCode, const NameO
 void LevelBirds::name(const NameOptions &named)
 {
     options = named;
-    items = AnswerListItems(records, options);
+    items = std::make_shared<const std::vector<std::string>>(AnswerListItems(records, options));
     firstNamed.clear();
     ++revision;
 }
@@ -35,7 +35,7 @@ void LevelBirds::clear()
 {
     records.clear();
     shown.clear();
-    items.clear();
+    items = std::make_shared<const std::vector<std::string>>();
     firstNamed.clear();
     german.clear();
     ++revision;
@@ -79,9 +79,9 @@ const std::vector<std::string> &LevelBirds::germanNames(const BirdCatalogues &ca
 
 int LevelBirds::birdNamed(int index, int askedBird) const
 {
-    if (index <= 0 || index >= int(items.size()))
+    if (index <= 0 || index >= int(items->size()))
         return -1;
-    const std::string &text = items[std::size_t(index)];
+    const std::string &text = (*items)[std::size_t(index)];
     if (askedBird > 0 && askedBird <= count() && displayName(askedBird) == text)
         return askedBird;
     if (firstNamed.empty())

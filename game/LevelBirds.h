@@ -4,6 +4,7 @@
 #include "NameOptions.h"
 #include "TTLRecord.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,7 +39,9 @@ public:
     int birdNamed(int index, int askedBird) const;
 
     // The answer list: the no-answer item, then a name per bird; revision changes whenever the items do.
-    const std::vector<std::string> &answers() const { return items; }
+    const std::vector<std::string> &answers() const { return *items; }
+    // The same list, to be held by whoever shows it: a refill makes a new one and leaves this one as it is.
+    std::shared_ptr<const std::vector<std::string>> sharedAnswers() const { return items; }
     int answersRevision() const { return revision; }
 
     TTLRecords records;
@@ -46,7 +49,7 @@ public:
 
 private:
     NameOptions options;
-    std::vector<std::string> items;
+    std::shared_ptr<const std::vector<std::string>> items = std::make_shared<const std::vector<std::string>>();
     int revision = 0;
     // Built on the first wrong answer after a refill: a lookup per judgement beats a name per bird each time.
     mutable std::unordered_map<std::string, int> firstNamed;
