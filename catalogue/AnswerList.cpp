@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <utility>
 #include <string_view>
@@ -57,7 +59,28 @@ struct SortKey
     }
 };
 
-// The keys of items[first..], in item order; buffer holds their texts and must outlive them.
+// Eight bytes as they lie in memory, with "A" to "Z" made "a" to "z" all at once: a byte below 128 gets bit 5
+// (0x20) where its value is from 65 to 90. No sum carries into the next byte (127 + 63 < 256).
+std::uint64_t LowerAscii(std::uint64_t bytes)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t High = 0x80 * Ones;
+    const std::uint64_t low7 = bytes & ~High;
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones; // bit 7 set where the value is 'A' or more
+    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * Ones; // bit 7 set where it is past 'Z'
+    return bytes | ((fromA & ~pastZ & ~bytes & High) >> 2);
+}
+
+// Eight bytes read from memory as a number whose highest byte is the first, so that numbers order as texts.
+std::uint64_t FirstByteHighest(std::uint64_t bytes)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return __builtin_bswap64(bytes);
+    return bytes;
+}
+
+// The keys of items[first..], in item order; buffer holds their texts and must outlive them. Eight bytes at a
+// time: byte by byte this was a fifth of the answer list's time.
 std::vector<SortKey> SortKeys(const std::vector<std::string> &items, std::size_t first, std::string &buffer)
 {
     std::size_t bytes = 0;
@@ -69,11 +92,14 @@ std::vector<SortKey> SortKeys(const std::vector<std::string> &items, std::size_t
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string &item = items[first + i];
         SortKey &key = keys[i];
-        for (std::size_t b = 0; b < item.size(); ++b) {
-            const char c = item[b];
-            out[b] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            if (b < 8 * SortKey::Words)
-                key.head[b / 8] |= std::uint64_t(static_cast<unsigned char>(out[b])) << (56 - 8 * (b % 8));
+        for (std::size_t b = 0; b < item.size(); b += 8) {
+            const std::size_t take = std::min<std::size_t>(8, item.size() - b);
+            std::uint64_t chunk = 0; // zero-padded past the end of the text
+            std::memcpy(&chunk, item.data() + b, take);
+            chunk = LowerAscii(chunk);
+            std::memcpy(out + b, &chunk, take);
+            if (b / 8 < SortKey::Words)
+                key.head[b / 8] = FirstByteHighest(chunk);
         }
         key.folded = std::string_view(out, item.size());
         out += item.size();
