@@ -19,6 +19,10 @@ std::vector<std::string> GermanNamesOfLevel(const TTLRecords &germanCatalogue, c
 void LevelBirds::select(const TTLRecords &catalogue, char levelCode, const NameOptions &named)
 {
     SelectLevel(catalogue, levelCode, records, shown);
+    places.assign(records.empty() ? 0 : 1, 0);
+    for (std::size_t bird = 1; bird < catalogue.size(); ++bird)
+        if (catalogue[bird].belongsTo(levelCode))
+            places.push_back(bird);
     german.clear();
     name(named);
 }
@@ -35,6 +39,8 @@ void LevelBirds::clear()
 {
     records.clear();
     shown.clear();
+    places.clear();
+    firstOfEnglishName.clear();
     items = std::make_shared<const std::vector<std::string>>();
     firstNamed.clear();
     german.clear();
@@ -61,18 +67,27 @@ const std::vector<std::string> &LevelBirds::germanNames(const BirdCatalogues &ca
             german[bird] = Trim(records[bird].Name.view());
         return german;
     }
-    // English birds are found by their place in the English catalogue, as their pictures are; a lookup of
-    // each name in turn would take a pass over the catalogue per bird. The map looks at the names where they
-    // are stored: copying each into it took a third of a level switch with English names, which counts the
-    // birds due each time.
-    std::unordered_map<std::string_view, std::size_t> firstEnglish;
-    firstEnglish.reserve(catalogues.english.size());
-    for (std::size_t k = 0; k < catalogues.english.size(); ++k)
-        firstEnglish.try_emplace(catalogues.english[k].Name.view(), k); // the first of a name stays
+    // English birds are found by the place of the first English record of their name, as their pictures are.
+    // Which record that is does not change with the level, and working it out at every level switch with
+    // English names, which counts the birds due, took a third of the switch.
+    const TTLRecords &english = catalogues.english;
+    if (firstOfEnglishName.size() != english.size()) {
+        std::unordered_map<std::string_view, std::size_t> first;
+        first.reserve(english.size());
+        firstOfEnglishName.resize(english.size());
+        for (std::size_t k = 0; k < english.size(); ++k)
+            firstOfEnglishName[k] = first.try_emplace(english[k].Name.view(), k).first->second;
+    }
     for (std::size_t bird = 1; bird < records.size(); ++bird) {
-        const auto found = firstEnglish.find(records[bird].Name.view());
-        if (found != firstEnglish.end() && found->second < catalogues.german.size())
-            german[bird] = Trim(catalogues.german[found->second].Name.view());
+        const std::size_t place = places[bird];
+        if (place < english.size() && english[place].Name.view() == records[bird].Name.view()) {
+            const std::size_t k = firstOfEnglishName[place];
+            if (k < catalogues.german.size())
+                german[bird] = Trim(catalogues.german[k].Name.view());
+        } else {
+            // Birds that were not selected from this English catalogue are looked for by name.
+            german[bird] = GermanNameFor(records[bird].Name.value(), catalogues.german, english);
+        }
     }
     return german;
 }

@@ -22,7 +22,7 @@ public:
     void select(const TTLRecords &catalogue, char levelCode, const NameOptions &options);
     // Fills the answer list again for names written as options say.
     void name(const NameOptions &options);
-    // Forgets every bird, as before a start-up.
+    // Forgets every bird, as before a start-up: the catalogues may be read anew.
     void clear();
 
     // The number of birds (element 0 is none).
@@ -54,4 +54,8 @@ private:
     // Built on the first wrong answer after a refill: a lookup per judgement beats a name per bird each time.
     mutable std::unordered_map<std::string, int> firstNamed;
     mutable std::vector<std::string> german; // built when first asked for after a selection
+    std::vector<std::size_t> places;         // each bird's index in the catalogue it was selected from
+    // Of each record of the English catalogue, the index of the first record of the same name: built once for
+    // the catalogues of a start-up, whose birds are found by it as their pictures are.
+    mutable std::vector<std::size_t> firstOfEnglishName;
 };
