@@ -15,7 +15,8 @@ int AnswerListModel::rowCount(const QModelIndex &parent) const
 
 QVariant AnswerListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(texts->size()) || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= int(texts->size()) ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     if (converted.empty())
         converted.resize(texts->size());

@@ -21,6 +21,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    std::shared_ptr<const std::vector<std::string>> texts = std::make_shared<const std::vector<std::string>>();
+    std::shared_ptr<const std::vector<std::string>> texts =
+        std::make_shared<const std::vector<std::string>>();
     mutable std::vector<QString> converted; // by row, filled as rows are asked for
 };

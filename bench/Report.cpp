@@ -109,8 +109,8 @@ void WriteFullStore(const QString &dataHome)
     }
 }
 
-// Start-up time and peak memory of a program against a baseline; with a budget (limit × the baseline's time and
-// memory) or for reference.
+// Start-up time and peak memory of a program against a baseline; with a budget (limit × the baseline's time
+// and memory) or for reference.
 void StartupRows(std::vector<Row> &rows, const QString &what, const StartupFigures &program,
                  const Baseline &baseline, bool budgeted, double limit = 1.25)
 {
@@ -363,7 +363,8 @@ int main(int argc, char *argv[])
         }
     // A handler answers within half a frame at 60 Hz, repaint included, so that a frame is never missed.
     const double halfFrame = 8;
-    budgetRow("Choosing a level, all 11,000 birds into the list (slowest: " + slowestLevel + ")", level, halfFrame);
+    budgetRow("Choosing a level, all 11,000 birds into the list (slowest: " + slowestLevel + ")", level,
+              halfFrame);
     for (const auto &[name, m] : handlers)
         if (!name.startsWith("DecodeJpeg"))
             budgetRow("Handler " + name + ", 11,000 birds, to the repainted window", m, halfFrame);

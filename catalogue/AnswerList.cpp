@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -66,7 +66,7 @@ std::uint64_t LowerAscii(std::uint64_t bytes)
     constexpr std::uint64_t Ones = 0x0101010101010101ULL;
     constexpr std::uint64_t High = 0x80 * Ones;
     const std::uint64_t low7 = bytes & ~High;
-    const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones; // bit 7 set where the value is 'A' or more
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones;     // bit 7 set where the value is 'A' or more
     const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * Ones; // bit 7 set where it is past 'Z'
     return bytes | ((fromA & ~pastZ & ~bytes & High) >> 2);
 }

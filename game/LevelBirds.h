@@ -49,7 +49,8 @@ public:
 
 private:
     NameOptions options;
-    std::shared_ptr<const std::vector<std::string>> items = std::make_shared<const std::vector<std::string>>();
+    std::shared_ptr<const std::vector<std::string>> items =
+        std::make_shared<const std::vector<std::string>>();
     int revision = 0;
     // Built on the first wrong answer after a refill: a lookup per judgement beats a name per bird each time.
     mutable std::unordered_map<std::string, int> firstNamed;
