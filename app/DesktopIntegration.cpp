@@ -4,7 +4,9 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 bool LoadQtGerman(QCoreApplication &application)
 {
@@ -28,9 +30,33 @@ QIcon ApplicationIcon()
     return icon;
 }
 
+namespace {
+
+// Gives the windows their icon from the event loop once the first of them has been exposed, which paints and
+// shows its first frame: the frame does not show the icon, and decoding its six sizes took a tenth of the
+// processor time and a megabyte of the memory that the start-up needed before it.
+class IconAfterFirstFrame : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *window = event->type() == QEvent::Expose ? qobject_cast<QWindow *>(watched) : nullptr;
+        if (window && window->isExposed()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void SetUpDesktop(QApplication &application)
 {
     LoadQtGerman(application);
-    QApplication::setWindowIcon(ApplicationIcon());
+    application.installEventFilter(new IconAfterFirstFrame(&application));
     QGuiApplication::setDesktopFileName(QStringLiteral(TIRILO_APP_ID));
 }

@@ -11,6 +11,7 @@ bool LoadQtGerman(QCoreApplication &application);
 // The program's icon in all its sizes, built into the program.
 QIcon ApplicationIcon();
 
-// Makes the program at home on the desktop: Qt's texts in German, the icon on every window, and the name of
-// its menu entry, by which the desktop ties the window to the entry.
+// Makes the program at home on the desktop: Qt's texts in German, the icon on every window (from just after
+// the first window's first frame), and the name of its menu entry, by which the desktop ties the window to
+// the entry.
 void SetUpDesktop(QApplication &application);

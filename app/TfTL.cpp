@@ -1,6 +1,7 @@
 #include "TfTL.h"
 
 #include "AfterFirstFrame.h"
+#include "AnswerListModel.h"
 #include "BirdSource.h"
 #include "Choices.h"
 #include "Colours.h"
@@ -24,7 +25,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QShortcut>
-#include <QStringListModel>
 #include <QTimer>
 
 #include <array>
@@ -53,7 +53,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     ui->setupUi(this);
     // The whole answer list goes in at once: the combo box's own model makes an item object per name, which
     // at thousands of birds takes longer than a frame.
-    answers = new QStringListModel(this);
+    answers = new AnswerListModel(this);
     ui->cobBirds->setModel(answers);
     ApplyFixedLayout(*ui, *this);
     zoom = new WindowZoom(this, ui->imBird);
@@ -365,13 +365,8 @@ void TfTL::draw()
     ui->edName2->setEnabled(view.player2Enabled);
     ui->edScore2->setEnabled(view.player2Enabled);
     drawing = true;
-    if (changed(&SessionView::answersRevision)) {
-        QStringList texts;
-        texts.reserve(qsizetype(view.answers->size()));
-        for (const std::string &item : *view.answers)
-            texts.append(QString::fromUtf8(item));
-        answers->setStringList(texts);
-    }
+    if (changed(&SessionView::answersRevision))
+        answers->setTexts(view.answers);
     ui->cobBirds->setCurrentIndex(view.chosenAnswer);
     drawing = false;
 

@@ -11,7 +11,7 @@
 
 class QAction;
 class QActionGroup;
-class QStringListModel;
+class AnswerListModel;
 class QTimer;
 class PlayerNameCompletion;
 class ReviewWindow;
@@ -127,7 +127,7 @@ private:
 
     std::unique_ptr<Ui::TfTL> ui;
     QTimer *tiTL = nullptr;
-    QStringListModel *answers = nullptr; // the items of cobBirds
+    AnswerListModel *answers = nullptr; // the items of cobBirds
     ReviewWindow *review = nullptr;
     WindowZoom *zoom = nullptr;
     PlayerNameCompletion *playerNames = nullptr;

@@ -109,7 +109,8 @@ void WriteFullStore(const QString &dataHome)
     }
 }
 
-// Start-up time and peak memory of a program against a baseline; with a budget of 1.25 × or for reference.
+// Start-up time and peak memory of a program against a baseline; with a budget (limit × the baseline's time
+// and memory) or for reference.
 void StartupRows(std::vector<Row> &rows, const QString &what, const StartupFigures &program,
                  const Baseline &baseline, bool budgeted, double limit = 1.25)
 {
@@ -128,7 +129,7 @@ void StartupRows(std::vector<Row> &rows, const QString &what, const StartupFigur
                         .arg(program.medianMaxRssKiB / 1024, 0, 'f', 1)
                         .arg(base.medianMaxRssKiB / 1024, 0, 'f', 1)
                         .arg(Ratio(memory)),
-                    "", budget, !budgeted || memory <= 1.25, !budgeted || memory <= 1.25});
+                    "", budget, !budgeted || memory <= limit, !budgeted || memory <= limit});
 }
 
 // The sample pictures the comparison of fit uses: a few birds of different plumage and background.
@@ -295,7 +296,8 @@ int main(int argc, char *argv[])
     const Baseline bare{startup.figures[0], "bare Qt window"};
     const Baseline widgets{startup.figures[1], "window of the same widgets"};
     StartupRows(rows, "Tirilo with 120 birds", startup.figures[2], bare, true);
-    StartupRows(rows, "Tirilo with 120 birds", startup.figures[2], widgets, true);
+    // Against the window of the same widgets, the fair baseline, Tirilo's own work may add a twentieth.
+    StartupRows(rows, "Tirilo with 120 birds", startup.figures[2], widgets, true, 1.05);
     StartupRows(rows, "Tirilo with 11,000 birds", startup.figures[3], bare, true);
     StartupRows(rows, "Tirilo with 11,000 birds", startup.figures[3], widgets, false);
     StartupRows(rows, "the window of the same widgets", widgets.figures, bare, false);
@@ -358,14 +360,17 @@ int main(int argc, char *argv[])
     QString slowestLevel;
     Median level;
     for (const auto &[name, m] : handlers)
-        if (name.startsWith("mSettingsLevel") && m.wall > level.wall) {
+        if (name.startsWith("mSettingsLevel") && m.cpu > level.cpu) {
             level = m;
             slowestLevel = name;
         }
-    budgetRow("Choosing a level, all 11,000 birds into the list (slowest: " + slowestLevel + ")", level, 16);
+    // A handler answers within half a frame at 60 Hz, repaint included, so that a frame is never missed.
+    const double halfFrame = 8;
+    budgetRow("Choosing a level, all 11,000 birds into the list (slowest: " + slowestLevel + ")", level,
+              halfFrame);
     for (const auto &[name, m] : handlers)
         if (!name.startsWith("DecodeJpeg"))
-            budgetRow("Handler " + name + ", 11,000 birds, to the repainted window", m, 16);
+            budgetRow("Handler " + name + ", 11,000 birds, to the repainted window", m, halfFrame);
 
     QString table;
     QTextStream out(&table);

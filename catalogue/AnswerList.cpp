@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
-#include <numeric>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -57,7 +59,28 @@ struct SortKey
     }
 };
 
-// The keys of items[first..], in item order; buffer holds their texts and must outlive them.
+// Eight bytes as they lie in memory, with "A" to "Z" made "a" to "z" all at once: a byte below 128 gets bit 5
+// (0x20) where its value is from 65 to 90. No sum carries into the next byte (127 + 63 < 256).
+std::uint64_t LowerAscii(std::uint64_t bytes)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t High = 0x80 * Ones;
+    const std::uint64_t low7 = bytes & ~High;
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * Ones;     // bit 7 set where the value is 'A' or more
+    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * Ones; // bit 7 set where it is past 'Z'
+    return bytes | ((fromA & ~pastZ & ~bytes & High) >> 2);
+}
+
+// Eight bytes read from memory as a number whose highest byte is the first, so that numbers order as texts.
+std::uint64_t FirstByteHighest(std::uint64_t bytes)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return __builtin_bswap64(bytes);
+    return bytes;
+}
+
+// The keys of items[first..], in item order; buffer holds their texts and must outlive them. Eight bytes at a
+// time: byte by byte this was a fifth of the answer list's time.
 std::vector<SortKey> SortKeys(const std::vector<std::string> &items, std::size_t first, std::string &buffer)
 {
     std::size_t bytes = 0;
@@ -69,16 +92,68 @@ std::vector<SortKey> SortKeys(const std::vector<std::string> &items, std::size_t
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string &item = items[first + i];
         SortKey &key = keys[i];
-        for (std::size_t b = 0; b < item.size(); ++b) {
-            const char c = item[b];
-            out[b] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            if (b < 8 * SortKey::Words)
-                key.head[b / 8] |= std::uint64_t(static_cast<unsigned char>(out[b])) << (56 - 8 * (b % 8));
+        for (std::size_t b = 0; b < item.size(); b += 8) {
+            const std::size_t take = std::min<std::size_t>(8, item.size() - b);
+            std::uint64_t chunk = 0; // zero-padded past the end of the text
+            std::memcpy(&chunk, item.data() + b, take);
+            chunk = LowerAscii(chunk);
+            std::memcpy(out + b, &chunk, take);
+            if (b / 8 < SortKey::Words)
+                key.head[b / 8] = FirstByteHighest(chunk);
         }
         key.folded = std::string_view(out, item.size());
         out += item.size();
     }
     return keys;
+}
+
+// The positions of keys in ascending order of their texts, equal texts in position order. A stable radix
+// sort by the first eight bytes does most of it in a few passes over small entries; only positions that
+// share those bytes are compared as texts. Comparing texts from the start, by a comparison sort, took most
+// of the answer list's time.
+std::vector<std::size_t> PositionsByKey(const std::vector<SortKey> &keys)
+{
+    struct Entry
+    {
+        std::uint64_t head;
+        std::size_t position;
+    };
+    const std::size_t n = keys.size();
+    std::vector<Entry> entries(n), scratch(n);
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (std::size_t p = 0; p < n; ++p) {
+        entries[p] = {keys[p].head[0], p};
+        for (std::size_t digit = 0; digit < 8; ++digit)
+            ++counts[digit][(keys[p].head[0] >> (8 * digit)) & 0xFF];
+    }
+    // From the lowest byte up; a pass whose byte is the same in every entry would change nothing.
+    for (std::size_t digit = 0; digit < 8; ++digit) {
+        std::array<std::size_t, 256> &count = counts[digit];
+        if (count[(entries[0].head >> (8 * digit)) & 0xFF] == n)
+            continue;
+        std::size_t start = 0;
+        for (std::size_t &c : count)
+            start += std::exchange(c, start);
+        for (const Entry &entry : entries)
+            scratch[count[(entry.head >> (8 * digit)) & 0xFF]++] = entry;
+        entries.swap(scratch);
+    }
+    std::vector<std::size_t> positions(n);
+    for (std::size_t first = 0; first < n;) {
+        std::size_t end = first + 1;
+        while (end < n && entries[end].head == entries[first].head)
+            ++end;
+        for (std::size_t m = first; m < end; ++m)
+            positions[m] = entries[m].position;
+        if (end - first > 1)
+            std::sort(positions.begin() + std::ptrdiff_t(first), positions.begin() + std::ptrdiff_t(end),
+                      [&keys](std::size_t a, std::size_t b) {
+                          const int order = keys[a].compare(keys[b]);
+                          return order != 0 ? order < 0 : a < b;
+                      });
+        first = end;
+    }
+    return positions;
 }
 
 } // namespace
@@ -97,13 +172,7 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
     const std::size_t n = items.size() - first;
     std::string buffer;
     const std::vector<SortKey> keys = SortKeys(items, first, buffer);
-    // Positions rather than keys are moved about; equal texts keep their item order.
-    std::vector<std::size_t> byKey(n);
-    std::iota(byKey.begin(), byKey.end(), 0);
-    std::sort(byKey.begin(), byKey.end(), [&keys](std::size_t a, std::size_t b) {
-        const int order = keys[a].compare(keys[b]);
-        return order != 0 ? order < 0 : a < b;
-    });
+    const std::vector<std::size_t> byKey = PositionsByKey(keys);
 
     std::vector<std::string> sorted;
     sorted.reserve(n);

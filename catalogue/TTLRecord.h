@@ -16,7 +16,9 @@ template <std::size_t Capacity> struct ShortString
     std::array<char, Capacity> chars{};
 
     // The value; a length byte above the capacity is cut to it, so nothing beyond the field is ever read.
-    std::string value() const { return std::string(chars.data(), std::min<std::size_t>(length, Capacity)); }
+    std::string value() const { return std::string(view()); }
+    // The value where it is stored, valid as long as this record.
+    std::string_view view() const { return {chars.data(), std::min<std::size_t>(length, Capacity)}; }
     // Stores the first Capacity bytes of text; bytes behind the value are zeroed.
     void assign(std::string_view text)
     {

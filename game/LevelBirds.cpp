@@ -4,9 +4,15 @@
 #include "BirdNames.h"
 #include "PicturePath.h"
 
+#include <string_view>
+
 void LevelBirds::select(const TTLRecords &catalogue, char levelCode, const NameOptions &named)
 {
     SelectLevel(catalogue, levelCode, records, shown);
+    places.assign(records.empty() ? 0 : 1, 0);
+    for (std::size_t bird = 1; bird < catalogue.size(); ++bird)
+        if (catalogue[bird].belongsTo(levelCode))
+            places.push_back(bird);
     german.clear();
     name(named);
 }
@@ -14,7 +20,7 @@ void LevelBirds::select(const TTLRecords &catalogue, char levelCode, const NameO
 void LevelBirds::name(const NameOptions &named)
 {
     options = named;
-    items = AnswerListItems(records, options);
+    items = std::make_shared<const std::vector<std::string>>(AnswerListItems(records, options));
     firstNamed.clear();
     ++revision;
 }
@@ -23,7 +29,9 @@ void LevelBirds::clear()
 {
     records.clear();
     shown.clear();
-    items.clear();
+    places.clear();
+    firstOfEnglishName.clear();
+    items = std::make_shared<const std::vector<std::string>>();
     firstNamed.clear();
     german.clear();
     ++revision;
@@ -46,27 +54,39 @@ const std::vector<std::string> &LevelBirds::germanNames(const BirdCatalogues &ca
     german.assign(records.size(), std::string());
     if (options.german) {
         for (std::size_t bird = 1; bird < records.size(); ++bird)
-            german[bird] = Trim(records[bird].Name.value());
+            german[bird] = Trim(records[bird].Name.view());
         return german;
     }
-    // English birds are found by their place in the English catalogue, as their pictures are; a lookup of
-    // each name in turn would take a pass over the catalogue per bird.
-    std::unordered_map<std::string, std::size_t> firstEnglish;
-    for (std::size_t k = catalogues.english.size(); k-- > 0;)
-        firstEnglish[catalogues.english[k].Name.value()] = k;
+    // English birds are found by the place of the first English record of their name, as their pictures are.
+    // Which record that is does not change with the level, and working it out at every level switch with
+    // English names, which counts the birds due, took a third of the switch.
+    const TTLRecords &english = catalogues.english;
+    if (firstOfEnglishName.size() != english.size()) {
+        std::unordered_map<std::string_view, std::size_t> first;
+        first.reserve(english.size());
+        firstOfEnglishName.resize(english.size());
+        for (std::size_t k = 0; k < english.size(); ++k)
+            firstOfEnglishName[k] = first.try_emplace(english[k].Name.view(), k).first->second;
+    }
     for (std::size_t bird = 1; bird < records.size(); ++bird) {
-        const auto found = firstEnglish.find(records[bird].Name.value());
-        if (found != firstEnglish.end() && found->second < catalogues.german.size())
-            german[bird] = Trim(catalogues.german[found->second].Name.value());
+        const std::size_t place = places[bird];
+        if (place < english.size() && english[place].Name.view() == records[bird].Name.view()) {
+            const std::size_t k = firstOfEnglishName[place];
+            if (k < catalogues.german.size())
+                german[bird] = Trim(catalogues.german[k].Name.view());
+        } else {
+            // Birds that were not selected from this English catalogue are looked for by name.
+            german[bird] = GermanNameFor(records[bird].Name.value(), catalogues.german, english);
+        }
     }
     return german;
 }
 
 int LevelBirds::birdNamed(int index, int askedBird) const
 {
-    if (index <= 0 || index >= int(items.size()))
+    if (index <= 0 || index >= int(items->size()))
         return -1;
-    const std::string &text = items[std::size_t(index)];
+    const std::string &text = (*items)[std::size_t(index)];
     if (askedBird > 0 && askedBird <= count() && displayName(askedBird) == text)
         return askedBird;
     if (firstNamed.empty())

@@ -5,6 +5,7 @@
 #include "NameOptions.h"
 #include "TTLRecord.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     void select(const TTLRecords &catalogue, char levelCode, const NameOptions &options);
     // Fills the answer list again for names written as options say.
     void name(const NameOptions &options);
-    // Forgets every bird, as before a start-up.
+    // Forgets every bird, as before a start-up: the catalogues may be read anew.
     void clear();
 
     // The number of birds (element 0 is none).
@@ -35,7 +36,9 @@ public:
     int birdNamed(int index, int askedBird) const;
 
     // The answer list: the no-answer item, then a name per bird; revision changes whenever the items do.
-    const std::vector<std::string> &answers() const { return items; }
+    const std::vector<std::string> &answers() const { return *items; }
+    // The same list, to be held by whoever shows it: a refill makes a new one and leaves this one as it is.
+    std::shared_ptr<const std::vector<std::string>> sharedAnswers() const { return items; }
     int answersRevision() const { return revision; }
 
     TTLRecords records;
@@ -43,9 +46,14 @@ public:
 
 private:
     NameOptions options;
-    std::vector<std::string> items;
+    std::shared_ptr<const std::vector<std::string>> items =
+        std::make_shared<const std::vector<std::string>>();
     int revision = 0;
     // Built on the first wrong answer after a refill: a lookup per judgement beats a name per bird each time.
     mutable std::unordered_map<std::string, int> firstNamed;
     mutable std::vector<std::string> german; // built when first asked for after a selection
+    std::vector<std::size_t> places;         // each bird's index in the catalogue it was selected from
+    // Of each record of the English catalogue, the index of the first record of the same name: built once for
+    // the catalogues of a start-up, whose birds are found by it as their pictures are.
+    mutable std::vector<std::size_t> firstOfEnglishName;
 };

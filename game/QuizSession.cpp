@@ -111,7 +111,7 @@ SessionView QuizSession::view() const
     v.player1sTurn = round.rules().player1sTurn();
     v.player2Enabled = chosen.playersMarked() == 2;
     v.questionSerial = round.questionSerial();
-    v.answers = &level.answers();
+    v.answers = level.sharedAnswers();
     v.answersRevision = level.answersRevision();
     v.chosenAnswer = chosenAnswer;
     // The box at a show's end opens before its controls go.

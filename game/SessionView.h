@@ -3,6 +3,7 @@
 #include "AnsweredQuestion.h"
 #include "QuizResult.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ struct SessionView
     int questionSerial = 0;
 
     // The answer list: its items (with their revision, which changes when they do) and the chosen one.
-    const std::vector<std::string> *answers = nullptr;
+    std::shared_ptr<const std::vector<std::string>> answers;
     int answersRevision = 0;
     int chosenAnswer = -1;
 

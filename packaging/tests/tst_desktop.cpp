@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +59,17 @@ private slots:
     {
         const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {256, 256}};
         QCOMPARE(ApplicationIcon().availableSizes(), sizes);
+    }
+
+    // The icon comes just after the first frame, so the window must get it then.
+    void windowGetsTheIconOnceShown()
+    {
+        SetUpDesktop(*qApp);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.windowIcon().availableSizes(), ApplicationIcon().availableSizes());
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(TIRILO_APP_ID));
     }
 };
 
