@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("marsh_tit_bib") << "Sumpfmeise"
                                        << "bib";
         QTest::newRow("willow_tit_bib") << "Weidenmeise"
-                                        << "throat";
+                                        << "bib";
         QTest::newRow("willow_tit_wing_panel") << "Weidenmeise"
                                                << "wingedges";
         QTest::newRow("firecrest_brow") << "Sommergoldhähnchen"

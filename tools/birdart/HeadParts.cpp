@@ -23,6 +23,93 @@ QPainterPath Stroke(const QPainterPath &line, double width)
     return stroker.createStroke(line);
 }
 
+// The line along the middle of the crown, from above the bill's base over the top of the head to the hind
+// crown, far enough inside the outline that a stripe along it shows its borders on both sides.
+QPainterPath CrownLine(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath line;
+    const QRectF round(s.headCentre - QPointF(r, r) * 0.7, QSizeF(2 * r, 2 * r) * 0.7);
+    line.arcMoveTo(round, 45);
+    line.arcTo(round, 45, 100);
+    return line;
+}
+
+QPainterPath Bib(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath bib(s.gape + QPointF(r * 0.05, 0));
+    bib.cubicTo(s.chin + QPointF(r * 0.2, r * 0.3), s.chin + QPointF(r * 0.05, r * 0.75),
+                s.chin + QPointF(-r * 0.35, r * 0.75));
+    bib.cubicTo(s.chin + QPointF(-r * 0.75, r * 0.7), s.chin + QPointF(-r * 0.7, r * 0.15), s.gape);
+    bib.closeSubpath();
+    return bib;
+}
+
+// A moustache in its own course from the landmarks of the head.
+QPainterPath Moustache(const BirdShape &s, MoustacheShape shape)
+{
+    const double r = s.headRadius, e = s.eyeRadius;
+    QPainterPath line;
+    switch (shape) {
+    case MoustacheShape::Drop: // from the gape down the side of the throat
+        line.moveTo(s.gape);
+        line.quadTo(s.eye + QPointF(-r * 0.1, r * 0.45), s.eye + QPointF(-r * 0.3, r * 1.05));
+        return Stroke(line, r * 0.22);
+    case MoustacheShape::Broad: { // a falcon's: a broad dark wedge hanging from the eye down the cheek
+        QPainterPath wedge(s.eye + QPointF(e * 1.2, -e * 0.2));
+        wedge.lineTo(s.eye + QPointF(-e * 1.4, -e * 0.4));
+        wedge.quadTo(s.eye + QPointF(-r * 0.4, r * 0.6), s.eye + QPointF(-r * 0.35, r * 1.15));
+        wedge.lineTo(s.eye + QPointF(r * 0.12, r * 1.05));
+        wedge.quadTo(s.eye + QPointF(r * 0.1, r * 0.4), s.eye + QPointF(e * 1.2, -e * 0.2));
+        return wedge;
+    }
+    case MoustacheShape::Nape: { // from the bill's base back under the cheek to the nape, and down the neck
+        line.moveTo(s.gape);
+        line.quadTo(s.eye + QPointF(-r * 0.2, r * 0.62), s.nape + QPointF(r * 0.1, r * 0.45));
+        line.moveTo(s.eye + QPointF(-r * 0.55, r * 0.62));
+        line.lineTo(s.headCentre + QPointF(-r * 0.35, r * 1.15));
+        return Stroke(line, r * 0.17);
+    }
+    case MoustacheShape::Short: // on the side of the neck behind the cheek, well clear of the bill
+        line.moveTo(s.eye + QPointF(-r * 0.55, r * 0.6));
+        line.lineTo(s.headCentre + QPointF(-r * 0.3, r * 1.15));
+        return Stroke(line, r * 0.15);
+    }
+    return line;
+}
+
+// A band across the front of the crown, from the bill's ridge up and back to above the eye.
+QPainterPath Forehead(const BirdShape &s)
+{
+    const double r = s.headRadius, e = s.eyeRadius;
+    QPainterPath line(s.forehead + QPointF(-r * 0.02, -r * 0.04));
+    line.quadTo(s.eye + QPointF(e * 1.6, -e * 2.1), s.eye + QPointF(-e * 0.6, -e * 2.3));
+    return Stroke(line, r * 0.24);
+}
+
+QPainterPath HalfCollar(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath band(s.headCentre + QPointF(-r * 0.95, r * 0.35));
+    band.quadTo(s.headCentre + QPointF(-r * 0.75, r * 0.7), s.headCentre + QPointF(-r * 0.4, r * 0.85));
+    return Stroke(band, r * 0.22);
+}
+
+// From the ridge at the bill's base up the forehead, ending in a rounded top level with the crown.
+QPainterPath Shield(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath shield(s.billBase + QPointF(r * 0.2, r * 0.02));
+    shield.lineTo(s.forehead + QPointF(r * 0.25, r * 0.02));
+    shield.cubicTo(s.forehead + QPointF(r * 0.05, -r * 0.5), s.eye + QPointF(r * 0.2, -r * 0.85),
+                   s.eye + QPointF(-r * 0.05, -r * 0.7));
+    shield.cubicTo(s.eye + QPointF(-r * 0.15, -r * 0.4), s.billBase + QPointF(-r * 0.1, -r * 0.1),
+                   s.billBase + QPointF(-r * 0.05, r * 0.05));
+    shield.closeSubpath();
+    return shield;
+}
+
 void PaintCrest(QPainter &painter, const BirdShape &s, const BirdMarks &marks)
 {
     const QColor colour = marks.colour("crest", {}), edge = marks.colour("crestedge", {});
@@ -165,20 +252,20 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     cap.lineTo(s.eye + QPointF(-r * 3, -s.eyeRadius * 0.4));
     cap.lineTo(s.headCentre + QPointF(-r * 3, -r * 3));
     cap.lineTo(s.headCentre + QPointF(r * 3, -r * 3));
-    painter.fillPath(cap, colours.crown);
+    // Under a crown stripe only the stripe has the crown's colour; the rest of the cap is the face's.
+    painter.fillPath(cap, marks.has("crownstripe") ? colours.face : colours.crown);
     QPainterPath nape(s.eye + QPointF(-r * 1.05, -r * 2));
     nape.lineTo(s.eye + QPointF(-r * 0.9, r * 2));
     nape.lineTo(s.eye + QPointF(-r * 3, r * 2));
     nape.lineTo(s.eye + QPointF(-r * 3, -r * 2));
     painter.fillPath(nape, marks.colour("neck", colours.crown));
-    QPainterPath throat(s.billBase + QPointF(r, r * 0.2));
-    throat.lineTo(s.billBase + QPointF(-r * 0.15, r * 0.22));
+    QPainterPath throat(s.gape + QPointF(r, 0)); // from the gape, so that no pale gap parts it from the bill
+    throat.lineTo(s.gape + QPointF(-r * 0.15, 0));
     throat.lineTo(s.headCentre + QPointF(-r * 0.2, r * 1.1));
     throat.lineTo(s.headCentre + QPointF(r, r * 2));
     painter.fillPath(throat, colours.throat);
-    if (marks.has("bib"))
-        painter.fillPath(Circle(s.billBase + QPointF(-r * 0.3, r * 0.62), r * 0.42, r * 0.34),
-                         marks.colour("bib", {}));
+    if (marks.has("bib")) // hangs from the chin, right under the lower mandible, with no pale gap
+        painter.fillPath(Bib(s), marks.colour("bib", {}));
     if (marks.has("earpatch")) { // bright behind the eye, fading out down the side of the neck
         QLinearGradient fade(s.headCentre + QPointF(0, -r * 0.1), s.headCentre + QPointF(0, r * 1.05));
         fade.setColorAt(0, marks.colour("earpatch", {}));
@@ -187,11 +274,10 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         fade.setColorAt(1, clear);
         painter.fillPath(Circle(s.headCentre + QPointF(-r * 0.35, r * 0.45), r * 0.5, r * 0.62), fade);
     }
-    if (marks.has("crownstripe")) { // dark stripes bordering a bright crown
-        QPainterPath edge(s.eye + QPointF(r * 0.7, -s.eyeRadius * 1.4 - r * 0.2));
-        edge.quadTo(s.eye + QPointF(-r * 0.4, -r * 0.3), s.eye + QPointF(-r * 1.6, -r * 0.05));
-        painter.strokePath(edge,
-                           QPen(marks.colour("crownstripe", {}), r * 0.24, Qt::SolidLine, Qt::RoundCap));
+    if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides
+        const QPainterPath line = CrownLine(s);
+        painter.fillPath(Stroke(line, r * 0.5), marks.colour("crownstripe", {}));
+        painter.fillPath(Stroke(line, r * 0.22), colours.crown);
     }
     if (marks.has("sheen")) { // a glossy cap catches the light in a bright spot fading into it
         const QPointF at = s.headCentre + QPointF(-r * 0.1, -r * 0.62);
@@ -212,14 +298,11 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                     s.eye + QPointF(-r * 1.0, -s.eyeRadius * 1.2));
         painter.strokePath(brow, QPen(marks.colour("brow", {}), r * 0.17, Qt::SolidLine, Qt::RoundCap));
     }
-    if (marks.has("cheek"))
-        painter.fillPath(Circle(s.eye + QPointF(-r * 0.28, r * 0.5), r * 0.52, r * 0.34),
+    if (marks.has("cheek")) // the ear coverts: behind and below the eye, clear of the throat
+        painter.fillPath(Circle(s.eye + QPointF(-r * 0.5, r * 0.42), r * 0.3, r * 0.24),
                          marks.colour("cheek", {}));
-    if (marks.has("moustache")) { // from the base of the bill down the side of the throat
-        QPainterPath line(s.billBase + QPointF(-r * 0.15, r * 0.12));
-        line.quadTo(s.eye + QPointF(-r * 0.1, r * 0.45), s.eye + QPointF(-r * 0.3, r * 1.05));
-        painter.strokePath(line, QPen(marks.colour("moustache", {}), r * 0.22, Qt::SolidLine, Qt::RoundCap));
-    }
+    if (marks.has("moustache"))
+        painter.fillPath(Moustache(s, marks.moustache), marks.colour("moustache", {}));
     if (marks.has("bridle")) { // from the eye back round the cheek and down to the throat
         QPainterPath line(s.eye);
         line.cubicTo(s.eye + QPointF(-r * 0.8, 0), s.headCentre + QPointF(-r * 0.75, r * 0.75),
@@ -241,6 +324,10 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     if (marks.has("billbase"))
         painter.fillPath(Circle(s.billBase + QPointF(-r * 0.05, 0), r * 0.42, r * 0.36),
                          marks.colour("billbase", {}));
+    if (marks.has("forehead")) // from the bill's ridge up the front of the crown, above the eye
+        painter.fillPath(Forehead(s), marks.colour("forehead", {}));
+    if (marks.has("halfcollar")) // a band on the hind neck, below the nape, open towards the throat
+        painter.fillPath(HalfCollar(s), marks.colour("halfcollar", {}));
     ShadeVolume(painter, head);
     painter.restore();
     PaintOuterMarks(painter, s, marks);
@@ -248,6 +335,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     PaintBill(painter, s, marks, colours);
     if (marks.has("crest") && helmet)
         PaintCrest(painter, s, marks);
+    if (marks.has("shield")) // a coot's or moorhen's frontal shield: from the bill's ridge up the forehead
+        FillShaded(painter, Shield(s), marks.colour("shield", {}));
     if (marks.has("eyering"))
         painter.fillPath(Circle(s.eye, s.eyeRadius * 1.75, s.eyeRadius * 1.75), marks.colour("eyering", {}));
     PaintEye(painter, s.eye, s.eyeRadius, colours.eye);
