@@ -266,13 +266,20 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     painter.fillPath(throat, colours.throat);
     if (marks.has("bib")) // hangs from the chin, right under the lower mandible, with no pale gap
         painter.fillPath(Bib(s), marks.colour("bib", {}));
-    if (marks.has("earpatch")) { // bright behind the eye, fading out down the side of the neck
-        QLinearGradient fade(s.headCentre + QPointF(0, -r * 0.1), s.headCentre + QPointF(0, r * 1.05));
+    if (marks.has("earpatch")) { // bright right behind the eye, fading out down the side of the neck
+        const QPointF top = s.eye + QPointF(-r * 0.5, -r * 0.1);
+        QLinearGradient fade(top, top + QPointF(0, r * 1.2));
         fade.setColorAt(0, marks.colour("earpatch", {}));
+        fade.setColorAt(0.55, marks.colour("earpatch", {}));
         QColor clear = marks.colour("earpatch", {});
         clear.setAlpha(0);
         fade.setColorAt(1, clear);
-        painter.fillPath(Circle(s.headCentre + QPointF(-r * 0.35, r * 0.45), r * 0.5, r * 0.62), fade);
+        QPainterPath comma(top + QPointF(r * 0.2, -r * 0.05));
+        comma.cubicTo(top + QPointF(-r * 0.4, -r * 0.15), top + QPointF(-r * 0.35, r * 0.8),
+                      top + QPointF(-r * 0.05, r * 1.2));
+        comma.cubicTo(top + QPointF(r * 0.15, r * 0.7), top + QPointF(r * 0.3, r * 0.2),
+                      top + QPointF(r * 0.2, -r * 0.05));
+        painter.fillPath(comma, fade);
     }
     if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides
         const QPainterPath line = CrownLine(s);
