@@ -70,7 +70,7 @@ void PaintTailSpots(QPainter &painter, const BirdShape &shape, double width, con
     const double length = QLineF(shape.tailRoot, shape.tailTip).length();
     const QPointF across = QPointF(-along.y(), along.x()) / length;
     const double spot = std::max(2.5, width * 0.11);
-    for (double at = 0.2; at < 0.95; at += 0.16)
+    for (double at = 0.2; at < 1.05; at += 0.14)
         for (double side : {-0.22, 0.22}) {
             QPainterPath mark;
             mark.addEllipse(shape.tailRoot + along * at + across * width * side, spot, spot);

@@ -143,9 +143,10 @@ void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
     ShadeVolume(painter, o.head);
     if (marks.has("brow")) // pale brows meeting over the bill: with the pale lores a long-eared owl's "X"
         for (int side : {-1, 1}) {
-            QPainterPath brow(QPointF(side * o.eyeSpread * 1.5, -102));
-            brow.quadTo(QPointF(side * o.eyeSpread * 0.5, -104), QPointF(side * 2, -70));
-            painter.strokePath(brow, QPen(marks.colour("brow", {}), 4.5, Qt::SolidLine, Qt::RoundCap));
+            QPainterPath brow(QPointF(side * (o.eyeSpread + 15), -99)); // arched over the eye
+            brow.quadTo(QPointF(side * o.eyeSpread, -116), QPointF(side * 3, -98));
+            brow.lineTo(QPointF(side * 2, -72));
+            painter.strokePath(brow, QPen(marks.colour("brow", {}), 7, Qt::SolidLine, Qt::RoundCap));
         }
     const double eye = marks.colour("eye", {}).lightness() < 60 ? 11 : 14;
     for (int side : {-1, 1})
