@@ -15,11 +15,11 @@ QPainterPath Circle(QPointF centre, double rx, double ry)
     return path;
 }
 
-QPainterPath Stroke(const QPainterPath &line, double width)
+QPainterPath Stroke(const QPainterPath &line, double width, Qt::PenCapStyle cap = Qt::RoundCap)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setCapStyle(cap);
     return stroker.createStroke(line);
 }
 
@@ -30,8 +30,8 @@ QPainterPath CrownLine(const BirdShape &s)
     const double r = s.headRadius;
     QPainterPath line;
     const QRectF round(s.headCentre - QPointF(r, r) * 0.7, QSizeF(2 * r, 2 * r) * 0.7);
-    line.arcMoveTo(round, 45);
-    line.arcTo(round, 45, 100);
+    line.arcMoveTo(round, 55);
+    line.arcTo(round, 55, 90);
     return line;
 }
 
@@ -252,13 +252,14 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     cap.lineTo(s.eye + QPointF(-r * 3, -s.eyeRadius * 0.4));
     cap.lineTo(s.headCentre + QPointF(-r * 3, -r * 3));
     cap.lineTo(s.headCentre + QPointF(r * 3, -r * 3));
-    // Under a crown stripe only the stripe has the crown's colour; the rest of the cap is the face's.
-    painter.fillPath(cap, marks.has("crownstripe") ? colours.face : colours.crown);
+    // Under a crown stripe only the stripe has the crown's colour; the rest of the cap is the back's.
+    const QColor capColour = marks.has("crownstripe") ? colours.back : colours.crown;
+    painter.fillPath(cap, capColour);
     QPainterPath nape(s.eye + QPointF(-r * 1.05, -r * 2));
     nape.lineTo(s.eye + QPointF(-r * 0.9, r * 2));
     nape.lineTo(s.eye + QPointF(-r * 3, r * 2));
     nape.lineTo(s.eye + QPointF(-r * 3, -r * 2));
-    painter.fillPath(nape, marks.colour("neck", colours.crown));
+    painter.fillPath(nape, marks.colour("neck", capColour));
     QPainterPath throat(s.gape + QPointF(r, 0)); // from the gape, so that no pale gap parts it from the bill
     throat.lineTo(s.gape + QPointF(-r * 0.15, 0));
     throat.lineTo(s.headCentre + QPointF(-r * 0.2, r * 1.1));
@@ -281,11 +282,6 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                       top + QPointF(r * 0.2, -r * 0.05));
         painter.fillPath(comma, fade);
     }
-    if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides
-        const QPainterPath line = CrownLine(s);
-        painter.fillPath(Stroke(line, r * 0.5), marks.colour("crownstripe", {}));
-        painter.fillPath(Stroke(line, r * 0.22), colours.crown);
-    }
     if (marks.has("sheen")) { // a glossy cap catches the light in a bright spot fading into it
         const QPointF at = s.headCentre + QPointF(-r * 0.1, -r * 0.62);
         QRadialGradient gloss(at, r * 0.55);
@@ -304,6 +300,12 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         brow.quadTo(s.eye + QPointF(-r * 0.1, -s.eyeRadius * 2.4),
                     s.eye + QPointF(-r * 1.0, -s.eyeRadius * 1.2));
         painter.strokePath(brow, QPen(marks.colour("brow", {}), r * 0.17, Qt::SolidLine, Qt::RoundCap));
+    }
+    if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides,
+        // over the brow, which runs below it
+        const QPainterPath line = CrownLine(s);
+        painter.fillPath(Stroke(line, r * 0.5, Qt::FlatCap), marks.colour("crownstripe", {}));
+        painter.fillPath(Stroke(line, r * 0.22, Qt::FlatCap), colours.crown);
     }
     if (marks.has("cheek")) // the ear coverts: behind and below the eye, clear of the throat
         painter.fillPath(Circle(s.eye + QPointF(-r * 0.5, r * 0.42), r * 0.3, r * 0.24),
