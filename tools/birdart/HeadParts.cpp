@@ -139,7 +139,7 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
     }
     if (marks.has("napepatch")) { // a coal tit's: behind the cap, on the back of the head and the hind neck
         QPainterPath patch;
-        patch.addEllipse(s.headCentre + QPointF(-r * 0.94, -r * 0.34), r * 0.26, r * 0.32);
+        patch.addEllipse(s.nape + QPointF(r * 0.08, -r * 0.04), r * 0.2, r * 0.32); // apart from the cheek
         FillShaded(painter, patch, marks.colour("napepatch", {}));
     }
     if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
