@@ -56,12 +56,13 @@ QPainterPath Moustache(const BirdShape &s, MoustacheShape shape)
         line.moveTo(s.gape);
         line.quadTo(s.eye + QPointF(-r * 0.1, r * 0.45), s.eye + QPointF(-r * 0.3, r * 1.05));
         return Stroke(line, r * 0.22);
-    case MoustacheShape::Broad: { // a falcon's: a broad dark wedge hanging from the eye down the cheek
-        QPainterPath wedge(s.eye + QPointF(e * 1.2, -e * 0.2));
-        wedge.lineTo(s.eye + QPointF(-e * 1.4, -e * 0.4));
-        wedge.quadTo(s.eye + QPointF(-r * 0.4, r * 0.6), s.eye + QPointF(-r * 0.35, r * 1.15));
-        wedge.lineTo(s.eye + QPointF(r * 0.12, r * 1.05));
-        wedge.quadTo(s.eye + QPointF(r * 0.1, r * 0.4), s.eye + QPointF(e * 1.2, -e * 0.2));
+    case MoustacheShape::Broad: { // a falcon's: dark from the gape and the lores, hanging broad from the eye
+        QPainterPath wedge(s.gape);
+        wedge.lineTo(s.eye + QPointF(e * 1.6, -e * 1.4));
+        wedge.lineTo(s.eye + QPointF(-e * 1.4, -e * 1.4));
+        wedge.quadTo(s.eye + QPointF(-r * 0.45, r * 0.6), s.eye + QPointF(-r * 0.4, r * 1.15));
+        wedge.lineTo(s.eye + QPointF(r * 0.15, r * 1.05));
+        wedge.quadTo(s.eye + QPointF(r * 0.15, r * 0.45), s.gape);
         return wedge;
     }
     case MoustacheShape::Nape: { // from the bill's base back under the cheek to the nape, and down the neck
