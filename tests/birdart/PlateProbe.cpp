@@ -1,5 +1,7 @@
 #include "PlateProbe.h"
 
+#include "Plate.h"
+
 #include <QLineF>
 
 #include <cmath>
@@ -142,4 +144,24 @@ std::vector<std::vector<QPoint>> BlobsOf(const std::vector<QPoint> &points)
 int Blobs(const std::vector<QPoint> &points)
 {
     return int(BlobsOf(points).size());
+}
+
+std::vector<QPoint> PartPixels(const BirdMarks &bird, std::initializer_list<const char *> parts)
+{
+    return Pixels(PaintPlate(Tagged(bird, parts, Magenta)), IsMagenta);
+}
+
+std::vector<QPoint> PartPixels(const std::string &name, std::initializer_list<const char *> parts)
+{
+    return PartPixels(SampleBird(name), parts);
+}
+
+QPointF EyeOf(const BirdMarks &bird)
+{
+    return Centroid(Pixels(PaintPlate(Tagged(bird, {"eye"}, Green)), IsPureGreen));
+}
+
+QString Numbers(double a, double b)
+{
+    return QString("%1 against %2").arg(a).arg(b);
 }

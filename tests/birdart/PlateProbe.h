@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -49,3 +50,11 @@ double AxisAngle(const std::vector<QPoint> &points);
 std::vector<std::vector<QPoint>> BlobsOf(const std::vector<QPoint> &points);
 // The number of separate blobs that points make.
 int Blobs(const std::vector<QPoint> &points);
+
+// The pixels of the parts of bird that parts names, painted magenta on its picture.
+std::vector<QPoint> PartPixels(const BirdMarks &bird, std::initializer_list<const char *> parts);
+std::vector<QPoint> PartPixels(const std::string &name, std::initializer_list<const char *> parts);
+// Where the eye's iris lies on the picture of bird.
+QPointF EyeOf(const BirdMarks &bird);
+// "a against b", for the message of a failed comparison.
+QString Numbers(double a, double b);

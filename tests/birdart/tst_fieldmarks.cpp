@@ -11,23 +11,6 @@
 
 namespace {
 
-// The pixels of the parts of name that parts names, painted magenta on its picture.
-std::vector<QPoint> PartPixels(const BirdMarks &bird, std::initializer_list<const char *> parts)
-{
-    return Pixels(PaintPlate(Tagged(bird, parts, Magenta)), IsMagenta);
-}
-
-std::vector<QPoint> PartPixels(const std::string &name, std::initializer_list<const char *> parts)
-{
-    return PartPixels(SampleBird(name), parts);
-}
-
-// Where the eye's iris lies on the picture of bird.
-QPointF EyeOf(const BirdMarks &bird)
-{
-    return Centroid(Pixels(PaintPlate(Tagged(bird, {"eye"}, Green)), IsPureGreen));
-}
-
 double Lightness(QRgb p)
 {
     return QColor(p).lightness();
@@ -66,11 +49,6 @@ double Contrast(const QImage &picture, const std::vector<QPoint> &points)
     };
     const auto a = mean(inside), b = mean(around);
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-}
-
-QString Numbers(double a, double b)
-{
-    return QString("%1 against %2").arg(a).arg(b);
 }
 
 } // namespace

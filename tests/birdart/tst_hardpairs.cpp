@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("marsh_tit_bib") << "Sumpfmeise"
                                        << "bib";
         QTest::newRow("willow_tit_bib") << "Weidenmeise"
-                                        << "throat";
+                                        << "bib";
         QTest::newRow("willow_tit_wing_panel") << "Weidenmeise"
                                                << "wingedges";
         QTest::newRow("firecrest_brow") << "Sommergoldhähnchen"
@@ -83,6 +83,20 @@ private slots:
                                             << "tailside";
         QTest::newRow("crossbill_bill") << "Fichtenkreuzschnabel"
                                         << "bill";
+        QTest::newRow("goshawk_brow") << "Habicht"
+                                      << "brow";
+        QTest::newRow("sparrowhawk_orange_cheek") << "Sperber"
+                                                  << "face";
+        QTest::newRow("long-eared_owl_tufts") << "Waldohreule"
+                                              << "crest";
+        QTest::newRow("long-eared_owl_brows") << "Waldohreule"
+                                              << "brow";
+        QTest::newRow("eagle_owl_white_throat") << "Uhu"
+                                                << "throat";
+        QTest::newRow("mistle_thrush_tail_corners") << "Misteldrossel"
+                                                    << "tailcorners";
+        QTest::newRow("marsh_tit_cap_gloss") << "Sumpfmeise"
+                                             << "sheen";
     }
 
     void firstMarkIsSixPixelsAcross()

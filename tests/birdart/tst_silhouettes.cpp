@@ -7,22 +7,12 @@
 
 namespace {
 
-std::vector<QPoint> PartPixels(const BirdMarks &bird, std::initializer_list<const char *> parts)
-{
-    return Pixels(PaintPlate(Tagged(bird, parts, Magenta)), IsMagenta);
-}
-
 QRect Box(const std::vector<QPoint> &points)
 {
     QRect box;
     for (const QPoint &p : points)
         box |= QRect(p, QSize(1, 1));
     return box;
-}
-
-QString Numbers(double a, double b)
-{
-    return QString("%1 against %2").arg(a).arg(b);
 }
 
 // How far short of the tail's tip the folded wing's tip ends, as a share of the tail that shows below the

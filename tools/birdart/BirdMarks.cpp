@@ -113,6 +113,8 @@ private:
             bird.head = lookUp(HeadShapeNames(), value, "head shape");
         else if (key == "owlshape")
             bird.owl = lookUp(OwlBuildNames(), value, "owl shape");
+        else if (key == "moustacheshape")
+            bird.moustache = lookUp(MoustacheShapeNames(), value, "moustache shape");
         else if (key == "length")
             bird.length = number(key, value, 5, 300, "cm");
         else if (key == "billsize")
@@ -123,6 +125,8 @@ private:
             bird.tailSize = number(key, value, 0.5, 2, "times the plan's");
         else if (key == "headsize")
             bird.headSize = number(key, value, 0.5, 2, "times the plan's");
+        else if (key == "legsize")
+            bird.legSize = number(key, value, 0.5, 2, "times the plan's");
         else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
             fail("unknown mark \"" + key + "\"");
         else if (!ParseColour(value, bird.colours[key]))
@@ -194,7 +198,9 @@ const std::vector<std::string> &MarkKeys()
         "backbars",   "breastarrows", "breastblots", "flankarrows",  "flankblots",    "backarrows",
         "backblots",  "crest",        "crestedge",   "longtail",     "forktail",      "streamers",
         "train",      "lores",        "headedge",    "tippets",      "lowerneck",     "neckstreaks",
-        "shoulder",   "lowerbill",    "patchbars",   "crownstreaks", "uband"};
+        "shoulder",   "lowerbill",    "patchbars",   "crownstreaks", "uband",
+        "forehead",   "shield",       "halfcollar",  "necklace",     "tailbars",      "tailbase",
+        "tailcentre", "tailspots",    "primaryedges", "window"};
     return keys;
 }
 

@@ -82,6 +82,11 @@ enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad, Round, Spoon, Wis
 // slender under a heart-shaped face.
 enum class OwlBuild { Round, Broad, Slim, Heart };
 
+// How a moustache runs: from the gape down the side of the throat (a jay's, a kestrel's), as a falcon's broad
+// dark wedge below the eye, from the bill's base back to the nape (a great spotted woodpecker's), or short on
+// the side of the neck, not reaching the bill (a middle spotted woodpecker's).
+enum class MoustacheShape { Drop, Broad, Nape, Short };
+
 // The head's profile: round, or a flat forehead sloping straight into the bill, as a reed warbler's.
 enum class HeadShape { Round, Flat };
 
@@ -106,9 +111,11 @@ struct BirdMarks
     CrestShape crest = CrestShape::Swept;
     HeadShape head = HeadShape::Round;
     OwlBuild owl = OwlBuild::Round;
+    MoustacheShape moustache = MoustacheShape::Drop;
     double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
     double wingSize = 1;               // factor on the plan's wing length: how far the wing tip reaches
     double tailSize = 1;               // factor on the plan's tail length
+    double legSize = 1;                // factor on the plan's leg length; longer legs are also thinner
     std::map<std::string, QColor> colours;
 
     // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.

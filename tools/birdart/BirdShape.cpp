@@ -352,6 +352,11 @@ BirdShape ShapeOf(const Anatomy &a)
     s.casque = billFrame.map(bill.casque);
     s.billTip = billFrame.map(bill.tip);
     s.knob = billFrame.map(bill.knob);
+    const double d = a.billDepth / 2;
+    s.forehead = billFrame.map(QPointF(0, -d));
+    s.gape = billFrame.map(QPointF(0, d * 0.28));
+    s.chin = billFrame.map(QPointF(-a.headRadius * 0.08, d * 1.05));
+    s.nape = s.headCentre + QPointF(-a.headRadius * 0.95, -a.headRadius * 0.18);
 
     // A penguin stands on the lower end of its body, not on its belly.
     s.hips = s.bodyFrame.map(a.flipper ? QPointF(-l * 0.7, h * 0.3) : QPointF(-l * 0.05, h * 0.8));

@@ -18,6 +18,10 @@ struct BirdShape
     QPainterPath neckLine;      // a long neck's middle line from its base to the head; empty otherwise
     double neckWidth = 0;
     QPointF headCentre, eye, billBase, neckBase;
+    // Where the head's marks are anchored, as the guides describe them: the forehead where the bill's ridge
+    // meets the feathers, the gape where the mandibles meet, the chin just under the lower mandible's base,
+    // and the nape at the back of the head, level with the eye.
+    QPointF forehead, gape, chin, nape;
     QPointF tailRoot, tailTip; // the tail's middle line
     double headRadius = 0, eyeRadius = 0;
     QPointF hips;       // where the legs leave the body

@@ -63,6 +63,21 @@ void PaintBreastArc(QPainter &painter, const BirdShape &shape, double reach, dou
     painter.restore();
 }
 
+// A cuckoo's white spots: pairs along the tail, one each side of its middle, and a row at the tips.
+void PaintTailSpots(QPainter &painter, const BirdShape &shape, double width, const QColor &colour)
+{
+    const QPointF along = shape.tailTip - shape.tailRoot;
+    const double length = QLineF(shape.tailRoot, shape.tailTip).length();
+    const QPointF across = QPointF(-along.y(), along.x()) / length;
+    const double spot = std::max(2.5, width * 0.11);
+    for (double at = 0.2; at < 1.05; at += 0.14)
+        for (double side : {-0.22, 0.22}) {
+            QPainterPath mark;
+            mark.addEllipse(shape.tailRoot + along * at + across * width * side, spot, spot);
+            painter.fillPath(mark, colour);
+        }
+}
+
 } // namespace
 
 void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
@@ -82,6 +97,16 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             painter.fillPath(corner, marks.colour("tailcorners", {}));
         }
     }
+    if (marks.has("tailbase")) // the outer feathers' bases, the rest of the tail dark
+        painter.fillPath(Band(shape.tailRoot, shape.tailTip, -0.2, 0.5, 200), marks.colour("tailbase", {}));
+    if (marks.has("tailcentre")) // the middle feathers, along the whole tail: with a band at its end a "T"
+        painter.fillPath(Band(shape.tailRoot, shape.tailTip, -0.2, 1.2, width * 0.2),
+                         marks.colour("tailcentre", {}));
+    if (marks.has("tailspots")) // white spots along the shafts and at the tips of the feathers
+        PaintTailSpots(painter, shape, width, marks.colour("tailspots", {}));
+    if (marks.has("tailbars")) // evenly spaced dark bands across the whole tail, as a hawk's
+        for (double at = 0.14; at < 0.8; at += 0.17)
+            painter.fillPath(Band(shape.tailRoot, shape.tailTip, at, at + 0.07, 200), marks.colour("tailbars", {}));
     if (marks.has("tailband"))
         painter.fillPath(Band(shape.tailRoot, shape.tailTip, 0.8, 0.94, 200), marks.colour("tailband", {}));
     painter.restore();
@@ -140,11 +165,12 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     // A narrow band across the upper breast, following the round of the throat above it, and a buzzard's
     // broad pale U lower down.
     for (const auto &[key, reach, neckReach, width] :
-         {std::tuple{"breastband", 1.38, 1.1, 0.44}, {"uband", 2.1, 1.6, 0.55}})
+         {std::tuple{"breastband", 1.38, 1.1, 0.44}, {"necklace", 1.12, 0.9, 0.2}, {"uband", 2.1, 1.6, 0.55}})
         if (marks.has(key))
             PaintBreastArc(painter, shape, reach, neckReach, width, marks.colour(key, {}));
     const double axis = shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle();
-    const QPainterPath breast = shape.underparts.intersected(Band(front, rear, -0.5, 0.55, 400));
+    // The breast is the front two fifths of the underparts: a lark's or a flycatcher's streaks end there.
+    const QPainterPath breast = shape.underparts.intersected(Band(front, rear, -0.5, 0.4, 400));
     PaintPatterns(painter, breast, marks, "breast", axis);
     PaintPatterns(painter, shape.underparts.subtracted(breast), marks, "flank", axis);
     PaintPatterns(painter, shape.body.subtracted(shape.underparts), marks, "back", axis);
@@ -208,6 +234,22 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
                 edge, QPen(marks.colour("wingedges", {}), width * 0.07, Qt::SolidLine, Qt::RoundCap));
         }
     }
+    if (marks.has("primaryedges")) { // pale edges of the primaries: a streak along the wing's tip half
+        const QPointF along = tip - shoulder;
+        QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+        if (across.y() < 0)
+            across = -across;
+        const double width = box.height();
+        for (int i = 0; i < 2; ++i) {
+            const QPointF from = shoulder + along * 0.5 + across * width * (0.02 + 0.07 * i);
+            QPainterPath edge(from);
+            edge.lineTo(from + along * (0.32 - 0.08 * i));
+            painter.strokePath(
+                edge, QPen(marks.colour("primaryedges", {}), width * 0.07, Qt::SolidLine, Qt::RoundCap));
+        }
+    }
+    if (marks.has("window")) // a pale window at the base of the primaries, as a kite shows in flight
+        painter.fillPath(Band(shoulder, tip, 0.52, 0.7, 100), marks.colour("window", {}));
     if (marks.has("wingband"))
         painter.fillPath(Band(shoulder, tip, 0.1, 0.2, 100), marks.colour("wingband", {}));
     PaintPatterns(painter, shape.wing, marks, "back", QLineF(shoulder, tip).angle());

@@ -39,10 +39,10 @@ std::vector<QPainterPath> CrestFeathers(const BirdShape &s, CrestShape crest)
             feathers.push_back(Feather(root, tip, r * 0.36));
         }
         break;
-    case CrestShape::Short: // a lark's: a few feathers raised from the hind crown, little above the head
-        for (int i = 0; i < 3; ++i)
+    case CrestShape::Short: // a lark's: a rounded tuft of the hind crown, raised little above the head
+        for (int i = 0; i < 4; ++i)
             feathers.push_back(
-                Feather(OnHead(s, 95 + 14 * i, 0.85), OnHead(s, 112 + 10 * i, 1.42 - 0.06 * i), r * 0.3));
+                Feather(OnHead(s, 90 + 12 * i, 0.8), OnHead(s, 108 + 11 * i, 1.22 - 0.03 * i), r * 0.42));
         break;
     case CrestShape::Spike: // a crested tit's or a cardinal's: one pointed peak
         feathers.push_back(Feather(OnHead(s, 92, 0.6), OnHead(s, 118, 2.0), r * 0.95));

@@ -1,5 +1,6 @@
 #include "BirdParts.h"
 #include "Crest.h"
+#include "HeadOutlines.h"
 #include "Shading.h"
 
 #include <cmath>
@@ -13,14 +14,6 @@ QPainterPath Circle(QPointF centre, double rx, double ry)
     QPainterPath path;
     path.addEllipse(centre, rx, ry);
     return path;
-}
-
-QPainterPath Stroke(const QPainterPath &line, double width)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    return stroker.createStroke(line);
 }
 
 void PaintCrest(QPainter &painter, const BirdShape &s, const BirdMarks &marks)
@@ -52,7 +45,7 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
     }
     if (marks.has("napepatch")) { // a coal tit's: behind the cap, on the back of the head and the hind neck
         QPainterPath patch;
-        patch.addEllipse(s.headCentre + QPointF(-r * 0.94, -r * 0.34), r * 0.26, r * 0.32);
+        patch.addEllipse(s.nape + QPointF(r * 0.08, -r * 0.04), r * 0.2, r * 0.32); // apart from the cheek
         FillShaded(painter, patch, marks.colour("napepatch", {}));
     }
     if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
@@ -165,33 +158,35 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     cap.lineTo(s.eye + QPointF(-r * 3, -s.eyeRadius * 0.4));
     cap.lineTo(s.headCentre + QPointF(-r * 3, -r * 3));
     cap.lineTo(s.headCentre + QPointF(r * 3, -r * 3));
-    painter.fillPath(cap, colours.crown);
+    // Under a crown stripe only the stripe has the crown's colour; the rest of the cap is the back's.
+    const QColor capColour = marks.has("crownstripe") ? colours.back : colours.crown;
+    painter.fillPath(cap, capColour);
     QPainterPath nape(s.eye + QPointF(-r * 1.05, -r * 2));
     nape.lineTo(s.eye + QPointF(-r * 0.9, r * 2));
     nape.lineTo(s.eye + QPointF(-r * 3, r * 2));
     nape.lineTo(s.eye + QPointF(-r * 3, -r * 2));
-    painter.fillPath(nape, marks.colour("neck", colours.crown));
-    QPainterPath throat(s.billBase + QPointF(r, r * 0.2));
-    throat.lineTo(s.billBase + QPointF(-r * 0.15, r * 0.22));
+    painter.fillPath(nape, marks.colour("neck", capColour));
+    QPainterPath throat(s.gape + QPointF(r, 0)); // from the gape, so that no pale gap parts it from the bill
+    throat.lineTo(s.gape + QPointF(-r * 0.15, 0));
     throat.lineTo(s.headCentre + QPointF(-r * 0.2, r * 1.1));
     throat.lineTo(s.headCentre + QPointF(r, r * 2));
     painter.fillPath(throat, colours.throat);
-    if (marks.has("bib"))
-        painter.fillPath(Circle(s.billBase + QPointF(-r * 0.3, r * 0.62), r * 0.42, r * 0.34),
-                         marks.colour("bib", {}));
-    if (marks.has("earpatch")) { // bright behind the eye, fading out down the side of the neck
-        QLinearGradient fade(s.headCentre + QPointF(0, -r * 0.1), s.headCentre + QPointF(0, r * 1.05));
+    if (marks.has("bib")) // hangs from the chin, right under the lower mandible, with no pale gap
+        painter.fillPath(Bib(s), marks.colour("bib", {}));
+    if (marks.has("earpatch")) { // bright right behind the eye, fading out down the side of the neck
+        const QPointF top = s.eye + QPointF(-r * 0.5, -r * 0.1);
+        QLinearGradient fade(top, top + QPointF(0, r * 1.2));
         fade.setColorAt(0, marks.colour("earpatch", {}));
+        fade.setColorAt(0.55, marks.colour("earpatch", {}));
         QColor clear = marks.colour("earpatch", {});
         clear.setAlpha(0);
         fade.setColorAt(1, clear);
-        painter.fillPath(Circle(s.headCentre + QPointF(-r * 0.35, r * 0.45), r * 0.5, r * 0.62), fade);
-    }
-    if (marks.has("crownstripe")) { // dark stripes bordering a bright crown
-        QPainterPath edge(s.eye + QPointF(r * 0.7, -s.eyeRadius * 1.4 - r * 0.2));
-        edge.quadTo(s.eye + QPointF(-r * 0.4, -r * 0.3), s.eye + QPointF(-r * 1.6, -r * 0.05));
-        painter.strokePath(edge,
-                           QPen(marks.colour("crownstripe", {}), r * 0.24, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath comma(top + QPointF(r * 0.2, -r * 0.05));
+        comma.cubicTo(top + QPointF(-r * 0.4, -r * 0.15), top + QPointF(-r * 0.35, r * 0.8),
+                      top + QPointF(-r * 0.05, r * 1.2));
+        comma.cubicTo(top + QPointF(r * 0.15, r * 0.7), top + QPointF(r * 0.3, r * 0.2),
+                      top + QPointF(r * 0.2, -r * 0.05));
+        painter.fillPath(comma, fade);
     }
     if (marks.has("sheen")) { // a glossy cap catches the light in a bright spot fading into it
         const QPointF at = s.headCentre + QPointF(-r * 0.1, -r * 0.62);
@@ -212,14 +207,17 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                     s.eye + QPointF(-r * 1.0, -s.eyeRadius * 1.2));
         painter.strokePath(brow, QPen(marks.colour("brow", {}), r * 0.17, Qt::SolidLine, Qt::RoundCap));
     }
-    if (marks.has("cheek"))
-        painter.fillPath(Circle(s.eye + QPointF(-r * 0.28, r * 0.5), r * 0.52, r * 0.34),
-                         marks.colour("cheek", {}));
-    if (marks.has("moustache")) { // from the base of the bill down the side of the throat
-        QPainterPath line(s.billBase + QPointF(-r * 0.15, r * 0.12));
-        line.quadTo(s.eye + QPointF(-r * 0.1, r * 0.45), s.eye + QPointF(-r * 0.3, r * 1.05));
-        painter.strokePath(line, QPen(marks.colour("moustache", {}), r * 0.22, Qt::SolidLine, Qt::RoundCap));
+    if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides,
+        // over the brow, which runs below it
+        const QPainterPath line = CrownLine(s);
+        painter.fillPath(Stroke(line, r * 0.5, Qt::FlatCap), marks.colour("crownstripe", {}));
+        painter.fillPath(Stroke(line, r * 0.22, Qt::FlatCap), colours.crown);
     }
+    if (marks.has("cheek")) // the ear coverts: behind and below the eye, clear of the throat
+        painter.fillPath(Circle(s.eye + QPointF(-r * 0.5, r * 0.42), r * 0.3, r * 0.24),
+                         marks.colour("cheek", {}));
+    if (marks.has("moustache"))
+        painter.fillPath(Moustache(s, marks.moustache), marks.colour("moustache", {}));
     if (marks.has("bridle")) { // from the eye back round the cheek and down to the throat
         QPainterPath line(s.eye);
         line.cubicTo(s.eye + QPointF(-r * 0.8, 0), s.headCentre + QPointF(-r * 0.75, r * 0.75),
@@ -241,6 +239,10 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     if (marks.has("billbase"))
         painter.fillPath(Circle(s.billBase + QPointF(-r * 0.05, 0), r * 0.42, r * 0.36),
                          marks.colour("billbase", {}));
+    if (marks.has("forehead")) // from the bill's ridge up the front of the crown, above the eye
+        painter.fillPath(Forehead(s), marks.colour("forehead", {}));
+    if (marks.has("halfcollar")) // a band on the hind neck, below the nape, open towards the throat
+        painter.fillPath(HalfCollar(s), marks.colour("halfcollar", {}));
     ShadeVolume(painter, head);
     painter.restore();
     PaintOuterMarks(painter, s, marks);
@@ -248,6 +250,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     PaintBill(painter, s, marks, colours);
     if (marks.has("crest") && helmet)
         PaintCrest(painter, s, marks);
+    if (marks.has("shield")) // a coot's or moorhen's frontal shield: from the bill's ridge up the forehead
+        FillShaded(painter, Shield(s), marks.colour("shield", {}));
     if (marks.has("eyering"))
         painter.fillPath(Circle(s.eye, s.eyeRadius * 1.75, s.eyeRadius * 1.75), marks.colour("eyering", {}));
     PaintEye(painter, s.eye, s.eyeRadius, colours.eye);

@@ -104,3 +104,12 @@ const std::map<std::string_view, OwlBuild> &OwlBuildNames()
                                                             {"heart", OwlBuild::Heart}};
     return names;
 }
+
+const std::map<std::string_view, MoustacheShape> &MoustacheShapeNames()
+{
+    static const std::map<std::string_view, MoustacheShape> names{{"drop", MoustacheShape::Drop},
+                                                                  {"broad", MoustacheShape::Broad},
+                                                                  {"nape", MoustacheShape::Nape},
+                                                                  {"short", MoustacheShape::Short}};
+    return names;
+}

@@ -23,3 +23,5 @@ const std::map<std::string_view, CrestShape> &CrestShapeNames();
 const std::map<std::string_view, HeadShape> &HeadShapeNames();
 // The owl builds by name.
 const std::map<std::string_view, OwlBuild> &OwlBuildNames();
+// The ways a moustache runs, by name.
+const std::map<std::string_view, MoustacheShape> &MoustacheShapeNames();

@@ -89,6 +89,8 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     anatomy.billDecurve *= marks.billSize; // a longer curved bill is also the more curved one
     anatomy.wingLength *= marks.wingSize;
     anatomy.tailLength *= marks.tailSize;
+    anatomy.legLength *= marks.legSize;
+    anatomy.legWidth /= marks.legSize;
     Pose(anatomy, marks.posture);
     if (marks.tail != TailShape::Plan)
         anatomy.tailShape = marks.tail;
@@ -99,7 +101,7 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     if (marks.has("longtail")) {
         anatomy.tailLength *= 1.9;
         anatomy.tailWidth *= 0.8;
-        if (anatomy.tailShape != TailShape::Forked)
+        if (anatomy.tailShape != TailShape::Forked && marks.tail == TailShape::Plan)
             anatomy.tailShape = TailShape::Pointed;
     }
     if (marks.has("train")) { // a peacock's train, trailing from the rump to the ground far behind it

@@ -69,10 +69,10 @@ OwlParts PartsOf(const BirdMarks &marks)
             tuft.moveTo(x * 8, top + 16);
             tuft.quadTo(x * hw * 0.7, top - 10, x * hw * 1.25, top - 26);
             tuft.quadTo(x * hw * 1.1, top + 12, x * hw * 0.92, top + 32);
-        } else { // a long-eared owl's: long, narrow and upright
-            tuft.moveTo(x * 12, top + 12);
-            tuft.quadTo(x * hw * 0.62, top - 14, x * hw * 0.9, top - 38);
-            tuft.quadTo(x * hw * 0.95, top, x * hw * 0.8, top + 28);
+        } else { // a long-eared owl's: long, narrow and upright, close together over the forehead
+            tuft.moveTo(x * 6, top + 12);
+            tuft.quadTo(x * hw * 0.4, top - 22, x * hw * 0.62, top - 52);
+            tuft.quadTo(x * hw * 0.72, top, x * hw * 0.62, top + 26);
         }
     }
     const double e = o.eyeSpread;
@@ -141,6 +141,13 @@ void PaintOwl(QPainter &painter, const BirdMarks &marks, const Palette &colours)
         painter.fillPath(throat, marks.colour("throat", {}));
     }
     ShadeVolume(painter, o.head);
+    if (marks.has("brow")) // pale brows meeting over the bill: with the pale lores a long-eared owl's "X"
+        for (int side : {-1, 1}) {
+            QPainterPath brow(QPointF(side * (o.eyeSpread + 15), -99)); // arched over the eye
+            brow.quadTo(QPointF(side * o.eyeSpread, -116), QPointF(side * 3, -98));
+            brow.lineTo(QPointF(side * 2, -72));
+            painter.strokePath(brow, QPen(marks.colour("brow", {}), 7, Qt::SolidLine, Qt::RoundCap));
+        }
     const double eye = marks.colour("eye", {}).lightness() < 60 ? 11 : 14;
     for (int side : {-1, 1})
         PaintEye(painter, QPointF(side * o.eyeSpread, -84), eye, colours.eye);

@@ -30,7 +30,7 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
                               (j + Jitter(j + 50, i + 50) * wobble) * step);
             QPainterPath mark;
             if (kind == "streaks") {
-                mark.addEllipse(QPointF(0, 0), 4.2, 1.4);
+                mark.addEllipse(QPointF(0, 0), 4.4, 1.0); // fine, so that they never read as spots
                 painter.fillPath(mark, colour);
             } else if (kind == "spots") {
                 mark.moveTo(-2.5, -2.6);

@@ -1,0 +1,247 @@
+// Each mark sits where it sits on the real bird, measured from the head's landmarks on the 400 × 400
+// picture: from the eye and from the bill; and a tail's pattern covers the share of the tail the guides show.
+#include "Plate.h"
+#include "PlateProbe.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The least distance between a pixel of a and a pixel of b; 1 where they touch.
+double Gap(const std::vector<QPoint> &a, const std::vector<QPoint> &b)
+{
+    double least = 1e9;
+    for (const QPoint &p : a)
+        for (const QPoint &q : b)
+            least = std::min(least, std::hypot(p.x() - q.x(), p.y() - q.y()));
+    return least;
+}
+
+// What the picture shows of mark, tagged magenta, and of the other parts, tagged green: no plumage is either.
+struct TwoParts
+{
+    std::vector<QPoint> mark, other;
+};
+
+TwoParts Apart(const BirdMarks &bird, const char *mark, std::initializer_list<const char *> other)
+{
+    const QImage picture = PaintPlate(Tagged(Tagged(bird, other, Green), {mark}, Magenta));
+    return {Pixels(picture, IsMagenta), Pixels(picture, IsPureGreen)};
+}
+
+// Where along a tail pattern lies: the shares of the tail's length, from its tip, that it spans.
+struct Span
+{
+    double fromTip = 0, toTip = 0;
+};
+
+Span SpanOnTail(const std::vector<QPoint> &tail, const std::vector<QPoint> &pattern)
+{
+    const Profile profile = ProfileOf(tail); // a bird facing right: the tail's tip is its small-x end
+    Span span{1e9, -1e9};
+    for (const QPoint &p : pattern) {
+        const QPointF d = QPointF(p) - profile.centre;
+        const double along = (d.x() * profile.axis.x() + d.y() * profile.axis.y()) / profile.length;
+        span.fromTip = std::min(span.fromTip, along), span.toTip = std::max(span.toTip, along);
+    }
+    return span;
+}
+
+} // namespace
+
+class LandmarksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The mark's centre lies behind the eye (negative: in front of it) and below it (negative: above it)
+    // within the given pixels, and its nearest pixel to the bill, or to another part, within the given gap.
+    void headMarksSitByTheLandmarks_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<int>("minBehind");
+        QTest::addColumn<int>("maxBehind");
+        QTest::addColumn<int>("minBelow");
+        QTest::addColumn<int>("maxBelow");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("minGap");
+        QTest::addColumn<int>("maxGap");
+        const int any = 999;
+        // The brow runs above the eye, not through it.
+        QTest::newRow("grey_wagtail_brow") << "Gebirgsstelze" << "brow" << -any << any << -any << -12 << "bill"
+                                           << 0 << any;
+        QTest::newRow("yellow_wagtail_brow") << "Schafstelze" << "brow" << -any << any << -any << -12 << "bill"
+                                             << 0 << any;
+        // A woodpecker's moustache starts at the bill and runs below the eye; the middle spotted
+        // woodpecker's short one keeps clear of the bill.
+        QTest::newRow("great_spotted_moustache") << "Buntspecht" << "moustache" << -any << any << 10 << any
+                                                 << "bill" << 0 << 3;
+        QTest::newRow("lesser_spotted_moustache") << "Kleinspecht" << "moustache" << -any << any << 8 << any
+                                                  << "bill" << 0 << 3;
+        QTest::newRow("middle_spotted_moustache") << "Mittelspecht" << "moustache" << 10 << any << 20 << any
+                                                  << "bill" << 15 << any;
+        // The peregrine's broad moustache hangs from the eye down the cheek.
+        QTest::newRow("peregrine_moustache") << "Wanderfalke" << "moustache" << -12 << 12 << 12 << any
+                                             << "eye" << 0 << 9;
+        // A bib hangs from the chin with no pale gap to the bill.
+        QTest::newRow("marsh_tit_bib") << "Sumpfmeise" << "bib" << -any << any << 15 << any << "bill" << 0
+                                       << 3;
+        QTest::newRow("willow_tit_bib") << "Weidenmeise" << "bib" << -any << any << 15 << any << "bill" << 0
+                                        << 3;
+        QTest::newRow("hawfinch_bib") << "Kernbeißer" << "bib" << -any << any << 15 << any << "bill" << 0 << 3;
+        // The hawfinch's black stays round the bill: in front of the eye.
+        QTest::newRow("hawfinch_lores") << "Kernbeißer" << "lores" << -any << -3 << -any << any << "bill" << 0
+                                        << 3;
+        // The tree sparrow's cheek spot lies behind and below the eye, apart from the bib.
+        QTest::newRow("tree_sparrow_cheek") << "Feldsperling" << "cheek" << 10 << any << 5 << any << "bib" << 4
+                                            << any;
+        // A forehead runs from the bill's ridge up the crown, above the eye's level.
+        QTest::newRow("redstart_forehead") << "Gartenrotschwanz" << "forehead" << -any << any << -any << -8
+                                           << "bill" << 0 << 3;
+        QTest::newRow("linnet_forehead") << "Bluthänfling" << "forehead" << -any << any << -any << -8 << "bill"
+                                         << 0 << 3;
+        // The collared dove's collar lies on the hind neck, far from the chin.
+        QTest::newRow("collared_dove_collar") << "Türkentaube" << "halfcollar" << 20 << any << 10 << any
+                                              << "bill" << 25 << any;
+        // A frontal shield climbs from the bill up the forehead in front of the eye.
+        QTest::newRow("coot_shield") << "Blässhuhn" << "shield" << -any << -4 << -any << 2 << "bill" << 0 << 3;
+        QTest::newRow("moorhen_shield") << "Teichhuhn" << "shield" << -any << -4 << -any << 2 << "bill" << 0
+                                        << 3;
+        // The emperor penguin's ear patch lies behind the eye, not in front of it by the bill.
+        QTest::newRow("emperor_penguin_ear_patch") << "Kaiserpinguin" << "earpatch" << 12 << any << 0 << any
+                                                   << "bill" << 15 << any;
+    }
+
+    void headMarksSitByTheLandmarks()
+    {
+        QFETCH(QString, bird);
+        QFETCH(QString, mark);
+        QFETCH(int, minBehind);
+        QFETCH(int, maxBehind);
+        QFETCH(int, minBelow);
+        QFETCH(int, maxBelow);
+        QFETCH(QString, other);
+        QFETCH(int, minGap);
+        QFETCH(int, maxGap);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        QVERIFY(marks.has(mark.toStdString()));
+        const QByteArray key = mark.toLatin1(), otherKey = other.toLatin1();
+        const TwoParts parts = other == "bill"
+                                   ? Apart(marks, key.constData(), {"bill", "lowerbill", "billtip"})
+                                   : Apart(marks, key.constData(), {otherKey.constData()});
+        QVERIFY2(parts.mark.size() >= 20 && !parts.other.empty(), qPrintable(QString::number(parts.mark.size())));
+        const QPointF eye = EyeOf(marks), at = Centroid(parts.mark);
+        const double behind = eye.x() - at.x(), below = at.y() - eye.y();
+        QVERIFY2(behind >= minBehind && behind <= maxBehind, qPrintable("behind the eye " + Numbers(at.x(), eye.x())));
+        QVERIFY2(below >= minBelow && below <= maxBelow, qPrintable("below the eye " + Numbers(at.y(), eye.y())));
+        const double gap = Gap(parts.mark, parts.other);
+        QVERIFY2(gap >= minGap && gap <= maxGap, qPrintable("gap to the " + other + " " + QString::number(gap)));
+    }
+
+    // A goldcrest's and a firecrest's bright crown stripe is bordered dark above and below along its length.
+    void crownStripeIsBorderedOnBothSides_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("goldcrest") << "Wintergoldhähnchen";
+        QTest::newRow("firecrest") << "Sommergoldhähnchen";
+    }
+
+    void crownStripeIsBorderedOnBothSides()
+    {
+        QFETCH(QString, bird);
+        const TwoParts parts = Apart(SampleBird(bird.toStdString()), "crown", {"crownstripe"});
+        std::map<int, std::pair<int, int>> stripe; // each column's top and bottom stripe pixel
+        for (const QPoint &p : parts.mark) {
+            auto [at, fresh] = stripe.try_emplace(p.x(), p.y(), p.y());
+            at->second = {std::min(at->second.first, p.y()), std::max(at->second.second, p.y())};
+        }
+        int bordered = 0;
+        for (const auto &[x, ends] : stripe) {
+            bool above = false, below = false;
+            for (const QPoint &p : parts.other)
+                if (p.x() == x)
+                    above |= p.y() < ends.first, below |= p.y() > ends.second;
+            bordered += above && below;
+        }
+        QVERIFY2(stripe.size() >= 20 && bordered >= int(stripe.size()) * 7 / 10,
+                 qPrintable(Numbers(bordered, stripe.size())));
+    }
+
+    // A tail's pattern spans the share of the tail the guides show, measured from the tail's tip (0) to its
+    // root (1), in at least so many separate marks.
+    void tailPatternsSpanTheirShare_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<double>("minFromTip");
+        QTest::addColumn<double>("maxFromTip");
+        QTest::addColumn<double>("minToTip");
+        QTest::addColumn<int>("marks");
+        // The bluethroat's tail is rufous at its base only: its outer half stays dark.
+        QTest::newRow("bluethroat_tail_base") << "Blaukehlchen" << "tailbase" << 0.35 << 0.7 << 0.85 << 1;
+        // The wheatear's black middle feathers run the tail's length: the stem of its "T".
+        QTest::newRow("wheatear_tail_centre") << "Steinschmätzer" << "tailcentre" << 0.0 << 0.15 << 0.8 << 1;
+        // The hawks' tails are barred from root to tip, not marked by one band.
+        QTest::newRow("goshawk_tail_bars") << "Habicht" << "tailbars" << 0.0 << 0.4 << 0.7 << 4;
+        QTest::newRow("sparrowhawk_tail_bars") << "Sperber" << "tailbars" << 0.0 << 0.4 << 0.7 << 4;
+        // The cuckoo's white spots run down its whole long tail.
+        QTest::newRow("cuckoo_tail_spots") << "Kuckuck" << "tailspots" << 0.0 << 0.25 << 0.7 << 8;
+    }
+
+    void tailPatternsSpanTheirShare()
+    {
+        QFETCH(QString, bird);
+        QFETCH(QString, pattern);
+        QFETCH(double, minFromTip);
+        QFETCH(double, maxFromTip);
+        QFETCH(double, minToTip);
+        QFETCH(int, marks);
+        const BirdMarks entry = SampleBird(bird.toStdString());
+        const QByteArray key = pattern.toLatin1();
+        QVERIFY(entry.has(key.toStdString()));
+        BirdMarks tagged = entry; // only the keys the entry gives: a long tail's key also makes it long
+        for (const char *part : {"tail", "longtail", "tailband", "tailside", "tailcentre", "tailbars"})
+            if (entry.has(part) || std::string(part) == "tail")
+                tagged.colours[part] = Green;
+        const TwoParts parts = Apart(tagged, key.constData(), {});
+        std::vector<QPoint> tail = parts.other;
+        tail.insert(tail.end(), parts.mark.begin(), parts.mark.end());
+        const Span span = SpanOnTail(tail, parts.mark);
+        QVERIFY2(span.fromTip >= minFromTip && span.fromTip <= maxFromTip,
+                 qPrintable("from the tip " + QString::number(span.fromTip)));
+        QVERIFY2(span.toTip >= minToTip, qPrintable("towards the root " + QString::number(span.toTip)));
+        QVERIFY2(Blobs(parts.mark) >= marks, qPrintable(QString::number(Blobs(parts.mark))));
+    }
+
+    // The cuckoo's tail is long and broad to near its rounded end, not a thin spike.
+    void cuckooTailIsLongAndBroad()
+    {
+        const BirdMarks cuckoo = SampleBird("Kuckuck");
+        const Profile tail = ProfileOf(PartPixels(cuckoo, {"longtail", "tailspots"}));
+        const Profile body = ProfileOf(PartPixels(cuckoo, {"back", "breast", "belly", "wings", "primaries"}));
+        QVERIFY2(tail.length > body.length * 0.8, qPrintable(Numbers(tail.length, body.length)));
+        QVERIFY2(tail.widthAt(0.15) >= 10 && tail.widthAt(0.15) > tail.widthAt(0.6) * 0.7,
+                 qPrintable(Numbers(tail.widthAt(0.15), tail.widthAt(0.6))));
+    }
+
+    // The white stork's black covers the rear of its wing from the tip nearly to the shoulder, not only the
+    // wing tip.
+    void storkWingIsBlackAlongItsRearHalf()
+    {
+        const BirdMarks stork = SampleBird("Weißstorch");
+        const std::vector<QPoint> wing = PartPixels(stork, {"wings", "primaries", "panel"});
+        const QImage picture = PaintPlate(stork);
+        std::vector<QPoint> black;
+        for (const QPoint &p : wing)
+            if (QColor(picture.pixel(p)).lightness() < 80)
+                black.push_back(p);
+        const double along = ProfileOf(black).length, whole = ProfileOf(wing).length;
+        QVERIFY2(along > whole * 0.75, qPrintable(Numbers(along, whole)));
+    }
+};
+
+QTEST_MAIN(LandmarksTest)
+#include "tst_landmarks.moc"
