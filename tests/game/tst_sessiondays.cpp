@@ -97,17 +97,6 @@ struct Day
     QuizSession session;
 };
 
-// Fourteen birds of level 2, more than the ten new birds a day.
-std::vector<TestBird> FourteenBirds()
-{
-    std::vector<TestBird> birds;
-    for (int i = 0; i < 14; ++i) {
-        const std::string name = "Vogel" + std::to_string(i + 10);
-        birds.push_back({name, name, "Bird " + std::to_string(i), "", "2", ""});
-    }
-    return birds;
-}
-
 } // namespace
 
 class TestSessionDays : public QObject

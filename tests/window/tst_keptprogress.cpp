@@ -97,10 +97,10 @@ private slots:
             TfTLProbe p(window);
             p.edit("edName1")->setText("Anna");
             emit p.edit("edName1")->editingFinished();
-            QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (1)"));
+            QTRY_COMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (1 + 3 neue)"));
             p.choose("mSettingsReset");
             QCOMPARE(p.edit("edName1")->text(), QString("Spieler 1"));
-            QCOMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (0)"));
+            QCOMPARE(p.action("mFileDue")->text(), QString("Fällige Vögel (0 + 4 neue)"));
             PlayOneQuestion(p);
         }
         ProgressStore store(file.toStdString());

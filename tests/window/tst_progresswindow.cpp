@@ -6,6 +6,7 @@
 #include "StageBars.h"
 #include "TestBirds.h"
 #include "TfTLProbe.h"
+#include "WindowZoom.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -314,12 +315,16 @@ private slots:
         ProgressDialog(session.window)->close();
         delete ProgressDialog(session.window);
         session.window.setZoom(2);
+        // On the laptop's screen the main window gets the largest factor up to 2 that fits; the progress
+        // window takes that one.
+        const double factor = WindowZoom::factorOf(&session.window);
+        QVERIFY(factor > 1);
         session.p.choose("mFileProgress");
         QDialog *dialog = ProgressDialog(session.window);
-        QCOMPARE(List(session.window)->font().pointSizeF(), 2 * usual);
-        QCOMPARE(List(session.window)->iconSize().width(), 2 * usualIcon);
-        QCOMPARE(dialog->findChild<DayChart *>("progressChart")->font().pointSizeF(), 2 * usual);
-        QCOMPARE(dialog->findChild<StageBars *>("progressStages")->font().pointSizeF(), 2 * usual);
+        QCOMPARE(List(session.window)->font().pointSizeF(), factor * usual);
+        QCOMPARE(List(session.window)->iconSize().width(), qRound(factor * usualIcon));
+        QCOMPARE(dialog->findChild<DayChart *>("progressChart")->font().pointSizeF(), factor * usual);
+        QCOMPARE(dialog->findChild<StageBars *>("progressStages")->font().pointSizeF(), factor * usual);
         // Its parts scroll rather than grow the window: even at zoom 2 it can be as small as a screen of
         // 1024 × 768 with a title bar allows.
         QVERIFY(dialog->height() <= dialog->screen()->availableGeometry().height());
@@ -415,22 +420,7 @@ private slots:
     }
 };
 
-// The window's first size is measured on a laptop's screen of 1366 × 768 pixels at 96 dpi rather than on
-// the offscreen platform's 800 × 600, which no family's computer has.
-int main(int argc, char *argv[])
-{
-    QTemporaryDir screens;
-    const QString config = screens.filePath("screens.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
-                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
-        return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    TestProgressWindow test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+// The window's first size is measured on a laptop's screen of 1366 × 768 pixels (the test's screen, set where
+// the test is registered) rather than on the offscreen platform's 800 × 600, which no family's computer has.
+QTEST_MAIN(TestProgressWindow)
 #include "tst_progresswindow.moc"
