@@ -88,22 +88,13 @@ KeptSettings SettingsOf(const QuizSession &session, const QString &name1, const 
 
 void ChooseSettings(QuizSession &session, const KeptSettings &settings)
 {
-    // Only what differs from the marks is chosen, so that settings equal to a first start's change nothing,
-    // even after a start-up whose data files failed.
-    const Settings &now = session.settings();
-    if (now.playersMarked() != settings.players)
-        session.choosePlayers(settings.players);
-    if (now.germanMarked() != settings.german)
-        session.chooseLanguage(settings.german);
-    if (now.levelMarked() != settings.level)
-        session.chooseLevel(settings.level);
-    // Short names are chosen after the level: a level without them turns them off by itself.
-    if (now.shortNames != settings.shortNames)
-        session.toggleShortNames();
-    if (now.simplifiedEnglish != settings.simplifiedEnglish)
-        session.toggleSimplifiedEnglish();
-    if (now.intervalMs != settings.intervalMs)
-        session.chooseInterval(settings.intervalMs);
-    if (now.questionLimit != settings.questionLimit)
-        session.chooseQuestionLimit(settings.questionLimit);
+    Settings wanted;
+    wanted.players = settings.players;
+    wanted.level = settings.level;
+    wanted.language = settings.german ? Language::German : Language::English;
+    wanted.shortNames = settings.shortNames;
+    wanted.simplifiedEnglish = settings.simplifiedEnglish;
+    wanted.intervalMs = settings.intervalMs;
+    wanted.questionLimit = settings.questionLimit;
+    session.chooseSettings(wanted);
 }

@@ -31,12 +31,12 @@ void TfTL::saveSettings()
 
 void TfTL::mSettingsResetClick()
 {
-    ForgetKeptSettings();
     const KeptSettings first;
-    ShowSettings(*ui, first);
     run([&] {
-        ChooseSettings(session, first);
-        session.namePlayers(first.name1.toStdString(), first.name2.toStdString());
+        if (!session.resetSettings(first.name1.toStdString(), first.name2.toStdString()))
+            return;
+        ForgetKeptSettings();
+        ShowSettings(*ui, first);
     });
 }
 

@@ -23,75 +23,56 @@ void QuizSession::create(std::uint32_t seed)
     newQuiz();
 }
 
-// --- The rule behind every enabled state and every guard ---
+// --- The rule behind every enabled state and every guard: the mode's row ---
 
 bool QuizSession::roundRunning() const
 {
-    switch (roundMode) {
-    case RoundMode::Starting:
-    case RoundMode::Question:
-    case RoundMode::Answered:
-    case RoundMode::QuizEnding:
-        return true;
-    default:
-        return false;
-    }
+    return RowOf(roundMode).roundRunning;
 }
 
 bool QuizSession::settingsAvailable() const
 {
-    return !roundRunning();
+    return SettingsAvailable(roundMode);
 }
 
 bool QuizSession::choicesUnlocked() const
 {
-    // A running show steps through the level it started with, in the language it started with.
-    return roundMode != RoundMode::Show && roundMode != RoundMode::ShowClosing && roundMode != RoundMode::ShowOver;
+    return RowOf(roundMode).choicesUnlocked;
 }
 
 bool QuizSession::choicesAvailable() const
 {
-    return settingsAvailable() && choicesUnlocked();
+    return ChoicesAvailable(roundMode);
 }
 
 bool QuizSession::startAvailable() const
 {
-    return roundMode != RoundMode::QuizOver && roundMode != RoundMode::ShowStopped &&
-           roundMode != RoundMode::ShowOver && roundMode != RoundMode::StartLocked;
+    return RowOf(roundMode).startEnabled;
 }
 
 bool QuizSession::waitsForAChosenAnswer() const
 {
-    return roundMode == RoundMode::Question && !chosenForThisQuestion;
+    return WaitsForAChosenName(roundMode, chosenForThisQuestion);
 }
 
 SessionView QuizSession::view() const
 {
     SessionView v;
-    switch (roundMode) {
-    case RoundMode::Ready:
-    case RoundMode::Starting:
-    case RoundMode::ShowEndsBehindStart:
-    case RoundMode::StartLocked:
+    switch (RowOf(roundMode).caption) {
+    case StartCaption::Start:
         v.startCaption = "Start";
         break;
-    case RoundMode::Question:
+    case StartCaption::Antwort:
         v.startCaption = "Antwort";
         break;
-    case RoundMode::QuizEnding:
-    case RoundMode::QuizOver:
-        // The caption stays at the step that ended the round: the last answer, or a question for which no
-        // bird was left once pictures had failed.
-        v.startCaption = round.over() ? "Antwort" : round.rules().questionNumber() == 0 ? "Start" : "Frage";
-        break;
-    case RoundMode::Answered:
+    case StartCaption::Frage:
         v.startCaption = "Frage";
         break;
-    case RoundMode::Show:
-    case RoundMode::ShowClosing:
-    case RoundMode::ShowStopped:
-    case RoundMode::ShowOver:
+    case StartCaption::Stop:
         v.startCaption = "Stop";
+        break;
+    case StartCaption::OfTheEndingStep:
+        v.startCaption = round.over() ? "Antwort" : round.rules().questionNumber() == 0 ? "Start" : "Frage";
         break;
     }
     v.startEnabled = startAvailable();
@@ -115,7 +96,7 @@ SessionView QuizSession::view() const
     v.answersRevision = level.answersRevision();
     v.chosenAnswer = chosenAnswer;
     // The box at a show's end opens before its controls go.
-    v.showOn = show.on() || roundMode == RoundMode::ShowClosing || roundMode == RoundMode::ShowEndsBehindStart;
+    v.showOn = ShowControlsOn(roundMode, show.on());
     v.slideHeading = slideHeading;
     v.slideName = slideName;
     v.pauseCaption = show.paused() ? "Weiter" : "Pause";
@@ -240,6 +221,36 @@ void QuizSession::chooseQuestionLimit(int count)
         return;
     chosen.chooseQuestionLimit(count);
     countDue(); // the round's new birds count within the questions it asks
+}
+
+void QuizSession::chooseSettings(const Settings &wanted)
+{
+    if (chosen.playersMarked() != wanted.playersMarked())
+        choosePlayers(wanted.playersMarked());
+    if (chosen.germanMarked() != wanted.germanMarked())
+        chooseLanguage(wanted.germanMarked());
+    if (chosen.levelMarked() != wanted.levelMarked())
+        chooseLevel(wanted.levelMarked());
+    // Short names are chosen after the level: a level without them turns them off by itself.
+    if (chosen.shortNames != wanted.shortNames)
+        toggleShortNames();
+    if (chosen.simplifiedEnglish != wanted.simplifiedEnglish)
+        toggleSimplifiedEnglish();
+    if (chosen.intervalMs != wanted.intervalMs)
+        chooseInterval(wanted.intervalMs);
+    if (chosen.questionLimit != wanted.questionLimit)
+        chooseQuestionLimit(wanted.questionLimit);
+}
+
+bool QuizSession::resetSettings(const std::string &name1, const std::string &name2)
+{
+    if (!settingsAvailable())
+        return false;
+    Settings firstStart;
+    firstStart.setDefaults();
+    chooseSettings(firstStart);
+    namePlayers(name1, name2);
+    return true;
 }
 
 // --- Boxes ---

@@ -75,6 +75,12 @@ public:
     void toggleSimplifiedEnglish();
     void chooseInterval(int milliseconds);
     void chooseQuestionLimit(int count);
+    // Chooses every setting of wanted that differs from the marks, each through its own operation above, as a
+    // user would in the menu; settings equal to the marks change nothing.
+    void chooseSettings(const Settings &wanted);
+    // "Einstellungen zurücksetzen": a first start's settings and these players' names; ignored, returning
+    // false, while the settings are unavailable, like every other setting.
+    bool resetSettings(const std::string &name1, const std::string &name2);
 
     // The box the session asks for, once; the window shows it and then calls messageClosed with it.
     std::optional<MessageView> takeMessage();

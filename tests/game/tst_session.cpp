@@ -249,6 +249,19 @@ private slots:
         }
     }
 
+    // "Einstellungen zurücksetzen" is locked exactly where the settings are: during a quiz it changes nothing.
+    void resetFollowsTheLock_data() { phases_data(); }
+    void resetFollowsTheLock()
+    {
+        QFETCH(QString, actions);
+        Session s;
+        s.session.chooseInterval(3000);
+        s.play(actions);
+        const SessionView before = s.session.view();
+        QCOMPARE(s.session.resetSettings("Spieler 1", "Spieler 2"), before.settingsEnabled);
+        QCOMPARE(s.session.view().intervalMs, before.settingsEnabled ? 1500 : before.intervalMs);
+    }
+
     // The window's title says which round is on view, from its start to "Neuer Quiz".
     void windowTitle()
     {
