@@ -23,6 +23,9 @@ QString TypedPrefix(const QString &name)
     return typed;
 }
 
+// Longer than any gap between two letters typed by the test on a loaded machine.
+constexpr int TypingPause = 1500;
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -32,6 +35,9 @@ class TestKeyboard : public QObject
 private slots:
     void init()
     {
+        // Letters typed by the test belong to one search however busy the machine is; where a test wants
+        // the search forgotten, it says so.
+        QApplication::setKeyboardInputInterval(TypingPause);
         session = std::make_unique<WindowSession>();
         p = &session->p;
         session->window.activateWindow();
@@ -59,8 +65,13 @@ private slots:
             // Typing a name's first letters finds it.
             QTest::keyClicks(QApplication::focusWidget(), qPrintable(TypedPrefix(p->rightAnswer())));
             QVERIFY(p->list()->currentText().startsWith(TypedPrefix(p->rightAnswer())));
-            while (p->list()->currentText() != p->rightAnswer())
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            // The search lands on the first name with those letters after the row on view, which may lie past
+            // the right one among names that share them ("Meise, …"): the arrow keys go the rest of the way.
+            const int right = p->list()->findText(p->rightAnswer());
+            for (int row = 0; row < p->list()->count() && p->list()->currentIndex() != right; ++row)
+                QTest::keyClick(QApplication::focusWidget(),
+                                p->list()->currentIndex() < right ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(p->list()->currentText(), p->rightAnswer());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
             QCOMPARE(p->edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
             if (question < 4) {
@@ -107,7 +118,7 @@ private slots:
         QCOMPARE(p->button("btStart")->text(), QString("Frage"));
 
         for (const bool picked : {true, false}) {
-            QTest::qWait(600); // the type-ahead forgets the letters typed before
+            QTest::qWait(TypingPause + 100); // a user's pause: the type-ahead forgets the letters typed before
             QTest::keyClick(p->list(), Qt::Key_Return);
             QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
             QCOMPARE(p->list()->currentText(), name);
