@@ -116,6 +116,10 @@ private slots:
                                             << "t.marks:3: unknown head shape \"square\"";
         QTest::newRow("head_size_negative") << head + "  headsize=-1\n"
                                             << "t.marks:3: malformed number \"-1\" for headsize";
+        QTest::newRow("eye_size_too_large") << head + "  eyesize=2.5\n"
+                                            << "t.marks:3: eyesize=2.5 is not between 0.5 and 2";
+        QTest::newRow("unknown_brow_shape") << head + "  browshape=wide\n"
+                                            << "t.marks:3: unknown brow shape \"wide\"";
         QTest::newRow("old_pattern_key") << head + "  streaks=#000\n"
                                          << "t.marks:3: unknown mark \"streaks\"";
     }

@@ -355,6 +355,46 @@ private slots:
         QVERIFY2(level > 3 && red > level * 0.6, qPrintable(Numbers(red, level)));
     }
 
+    // The garden warbler and the nightingale look out of a large dark eye: for the size of the head it is
+    // larger than the reed warbler's.
+    void largeEyeOfPlainBirds_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("garden_warbler") << "Gartengrasmücke";
+        QTest::newRow("nightingale") << "Nachtigall";
+    }
+
+    void largeEyeOfPlainBirds()
+    {
+        QFETCH(QString, bird);
+        const auto eyeForHead = [](const std::string &name) {
+            return double(PartPixels(name, {"eye"}).size()) / double(PartPixels(name, {"crown", "face"}).size());
+        };
+        const double large = eyeForHead(bird.toStdString()), plain = eyeForHead("Teichrohrsänger");
+        QVERIFY2(large > plain * 1.5, qPrintable(Numbers(large, plain)));
+    }
+
+    // The nightingale's tail is a rufous clearly brighter and redder than its brown back.
+    void nightingaleTailIsRufousAgainstItsBack()
+    {
+        const BirdMarks nightingale = SampleBird("Nachtigall");
+        const QImage picture = PaintPlate(nightingale);
+        const auto mean = [&](const char *part) {
+            double red = 0, blue = 0, light = 0;
+            const std::vector<QPoint> points = PartPixels(nightingale, {part});
+            for (const QPoint &p : points) {
+                const QRgb colour = picture.pixel(p);
+                red += qRed(colour), blue += qBlue(colour), light += Lightness(colour);
+            }
+            const double n = std::max<double>(1, points.size());
+            return std::pair{(red - blue) / n, light / n};
+        };
+        const auto [tailWarmth, tailLight] = mean("tail");
+        const auto [backWarmth, backLight] = mean("back");
+        QVERIFY2(tailWarmth > backWarmth + 40, qPrintable(Numbers(tailWarmth, backWarmth)));
+        QVERIFY2(tailLight >= backLight, qPrintable(Numbers(tailLight, backLight)));
+    }
+
     // The reed warbler's forehead slopes flat into its bill; the garden warbler's head is round above it.
     void reedWarblerHasAFlatForehead()
     {

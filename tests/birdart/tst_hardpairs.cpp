@@ -97,6 +97,10 @@ private slots:
                                                     << "tailcorners";
         QTest::newRow("marsh_tit_cap_gloss") << "Sumpfmeise"
                                              << "sheen";
+        QTest::newRow("lesser_spotted_ladder_back") << "Kleinspecht"
+                                                    << "backbands";
+        QTest::newRow("serin_yellow_forehead") << "Girlitz"
+                                               << "forehead";
     }
 
     void firstMarkIsSixPixelsAcross()

@@ -83,6 +83,15 @@ private slots:
                                                   << "bill" << 0 << 3;
         QTest::newRow("middle_spotted_moustache") << "Mittelspecht" << "moustache" << 10 << any << 20 << any
                                                   << "bill" << 15 << any;
+        // The treecreeper's white brow runs from the bill over the eye; the short-toed treecreeper's dull one
+        // starts behind the eye, well clear of the bill; the reed warbler's pale line runs from the bill to
+        // the eye only.
+        QTest::newRow("treecreeper_brow") << "Waldbaumläufer" << "brow" << -any << any << -any << -3 << "bill"
+                                          << 0 << 3;
+        QTest::newRow("short-toed_treecreeper_brow") << "Gartenbaumläufer" << "brow" << 5 << any << -any << -3
+                                                     << "bill" << 12 << any;
+        QTest::newRow("reed_warbler_brow") << "Teichrohrsänger" << "brow" << -any << -3 << -any << any << "bill"
+                                           << 0 << 3;
         // The peregrine's broad moustache hangs from the eye down the cheek.
         QTest::newRow("peregrine_moustache") << "Wanderfalke" << "moustache" << -12 << 12 << 12 << any
                                              << "eye" << 0 << 9;

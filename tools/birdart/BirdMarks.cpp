@@ -115,6 +115,8 @@ private:
             bird.owl = lookUp(OwlBuildNames(), value, "owl shape");
         else if (key == "moustacheshape")
             bird.moustache = lookUp(MoustacheShapeNames(), value, "moustache shape");
+        else if (key == "browshape")
+            bird.brow = lookUp(BrowShapeNames(), value, "brow shape");
         else if (key == "length")
             bird.length = number(key, value, 5, 300, "cm");
         else if (key == "billsize")
@@ -127,6 +129,8 @@ private:
             bird.headSize = number(key, value, 0.5, 2, "times the plan's");
         else if (key == "legsize")
             bird.legSize = number(key, value, 0.5, 2, "times the plan's");
+        else if (key == "eyesize")
+            bird.eyeSize = number(key, value, 0.5, 2, "times the plan's");
         else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
             fail("unknown mark \"" + key + "\"");
         else if (!ParseColour(value, bird.colours[key]))
@@ -200,7 +204,7 @@ const std::vector<std::string> &MarkKeys()
         "train",      "lores",        "headedge",    "tippets",      "lowerneck",     "neckstreaks",
         "shoulder",   "lowerbill",    "patchbars",   "crownstreaks", "uband",
         "forehead",   "shield",       "halfcollar",  "necklace",     "tailbars",      "tailbase",
-        "tailcentre", "tailspots",    "primaryedges", "window"};
+        "tailcentre", "tailspots",    "primaryedges", "window", "backbands"};
     return keys;
 }
 

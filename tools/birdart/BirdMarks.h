@@ -87,6 +87,11 @@ enum class OwlBuild { Round, Broad, Slim, Heart };
 // the side of the neck, not reaching the bill (a middle spotted woodpecker's).
 enum class MoustacheShape { Drop, Broad, Nape, Short };
 
+// How far a brow runs: from just in front of the eye back past it, from the bill's base over the eye back
+// towards the nape (a treecreeper's), above and behind the eye only, or from the bill's base to the eye only
+// (a reed warbler's).
+enum class BrowShape { Eye, Long, Short, Fore };
+
 // The head's profile: round, or a flat forehead sloping straight into the bill, as a reed warbler's.
 enum class HeadShape { Round, Flat };
 
@@ -112,10 +117,12 @@ struct BirdMarks
     HeadShape head = HeadShape::Round;
     OwlBuild owl = OwlBuild::Round;
     MoustacheShape moustache = MoustacheShape::Drop;
+    BrowShape brow = BrowShape::Eye;
     double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
     double wingSize = 1;               // factor on the plan's wing length: how far the wing tip reaches
     double tailSize = 1;               // factor on the plan's tail length
     double legSize = 1;                // factor on the plan's leg length; longer legs are also thinner
+    double eyeSize = 1;                // factor on the plan's eye
     std::map<std::string, QColor> colours;
 
     // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.

@@ -23,7 +23,7 @@ void PaintEye(QPainter &painter, QPointF centre, double radius, const QColor &ir
 void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks);
 // The far wing of a bird in flight, in shadow behind its body; nothing for other birds.
 void PaintFarWing(QPainter &painter, const BirdShape &shape, const Palette &colours);
-// The kinds of pattern: "streaks" (along the body), "spots" and "bars" (across the body).
+// The kinds of pattern: "streaks" (along the body), "spots", "bars" and bold "bands" (across the body).
 const std::vector<std::string> &PatternKinds();
 // Marks of one kind in colour over area, in a grid turned by angle degrees, the body's axis.
 void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string &kind, const QColor &colour,

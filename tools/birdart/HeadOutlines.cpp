@@ -32,6 +32,34 @@ QPainterPath Bib(const BirdShape &s)
     return bib;
 }
 
+QPainterPath Brow(const BirdShape &s, BrowShape shape)
+{
+    const double r = s.headRadius, e = s.eyeRadius;
+    const QPointF above = s.eye + QPointF(-r * 0.1, -e * 2.4), back = s.eye + QPointF(-r * 1.0, -e * 1.2);
+    // Forward of the eye a brow starts on the forehead, just above the bill's ridge, over the lores.
+    const QPointF bill = s.forehead + QPointF(-r * 0.06, -r * 0.03);
+    QPainterPath line;
+    switch (shape) {
+    case BrowShape::Eye:
+        line.moveTo(s.eye + QPointF(r * 0.45, -e * 1.6));
+        line.quadTo(above, back);
+        return Stroke(line, r * 0.17);
+    case BrowShape::Long: // bright from the bill's base over the eye to the nape
+        line.moveTo(bill);
+        line.cubicTo(s.eye + QPointF(r * 0.3, -e * 2.1), above, back + QPointF(-r * 0.1, 0));
+        return Stroke(line, r * 0.24);
+    case BrowShape::Short: // behind the eye only: it starts above the eye's middle
+        line.moveTo(s.eye + QPointF(0, -e * 2.1));
+        line.quadTo(s.eye + QPointF(-r * 0.4, -e * 2.2), back);
+        return Stroke(line, r * 0.17);
+    case BrowShape::Fore: // from the bill's base to the front of the eye, no further back
+        line.moveTo(bill);
+        line.lineTo(s.eye + QPointF(e * 1.05, -e * 0.5));
+        return Stroke(line, r * 0.17);
+    }
+    return line;
+}
+
 QPainterPath Moustache(const BirdShape &s, MoustacheShape shape)
 {
     const double r = s.headRadius, e = s.eyeRadius;

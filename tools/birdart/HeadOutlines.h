@@ -14,6 +14,8 @@ QPainterPath Stroke(const QPainterPath &line, double width, Qt::PenCapStyle cap 
 QPainterPath CrownLine(const BirdShape &s);
 // A bib hanging from the chin, right under the lower mandible.
 QPainterPath Bib(const BirdShape &s);
+// A brow above the eye in the course its shape names.
+QPainterPath Brow(const BirdShape &s, BrowShape shape);
 // A moustache in the course its shape names.
 QPainterPath Moustache(const BirdShape &s, MoustacheShape shape);
 // A band across the front of the crown, from the bill's ridge up and back to above the eye.

@@ -138,7 +138,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         PaintCrest(painter, s, marks);
     QPainterPath head = Circle(s.headCentre, r, r);
     if (marks.head == HeadShape::Flat) { // the forehead runs straight from the crown to the bill's ridge
-        const QPointF ridge = s.bill.elementAt(0), crown = s.headCentre + QPointF(-r * 0.57, -r * 0.82);
+        // The slope clears the eye: it meets the crown behind the eye, not above it.
+        const QPointF ridge = s.bill.elementAt(0), crown = s.headCentre + QPointF(r * 0.05, -r);
         QPainterPath above(ridge);
         above.lineTo(crown);
         above.lineTo(crown + QPointF(0, -r));
@@ -201,12 +202,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         painter.fillPath(Circle(at, r * 0.55, r * 0.55), gloss);
         painter.restore();
     }
-    if (marks.has("brow")) { // the stripe above the eye
-        QPainterPath brow(s.eye + QPointF(r * 0.45, -s.eyeRadius * 1.6));
-        brow.quadTo(s.eye + QPointF(-r * 0.1, -s.eyeRadius * 2.4),
-                    s.eye + QPointF(-r * 1.0, -s.eyeRadius * 1.2));
-        painter.strokePath(brow, QPen(marks.colour("brow", {}), r * 0.17, Qt::SolidLine, Qt::RoundCap));
-    }
+    if (marks.has("brow")) // the stripe above the eye
+        painter.fillPath(Brow(s, marks.brow), marks.colour("brow", {}));
     if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides,
         // over the brow, which runs below it
         const QPainterPath line = CrownLine(s);

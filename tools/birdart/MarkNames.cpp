@@ -113,3 +113,10 @@ const std::map<std::string_view, MoustacheShape> &MoustacheShapeNames()
                                                                   {"short", MoustacheShape::Short}};
     return names;
 }
+
+const std::map<std::string_view, BrowShape> &BrowShapeNames()
+{
+    static const std::map<std::string_view, BrowShape> names{
+        {"eye", BrowShape::Eye}, {"long", BrowShape::Long}, {"short", BrowShape::Short}, {"fore", BrowShape::Fore}};
+    return names;
+}

@@ -25,3 +25,5 @@ const std::map<std::string_view, HeadShape> &HeadShapeNames();
 const std::map<std::string_view, OwlBuild> &OwlBuildNames();
 // The ways a moustache runs, by name.
 const std::map<std::string_view, MoustacheShape> &MoustacheShapeNames();
+// The courses of a brow, by name.
+const std::map<std::string_view, BrowShape> &BrowShapeNames();

@@ -91,6 +91,7 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     anatomy.tailLength *= marks.tailSize;
     anatomy.legLength *= marks.legSize;
     anatomy.legWidth /= marks.legSize;
+    anatomy.eyeSize *= marks.eyeSize;
     Pose(anatomy, marks.posture);
     if (marks.tail != TailShape::Plan)
         anatomy.tailShape = marks.tail;

@@ -3,7 +3,7 @@
 
 const std::vector<std::string> &PatternKinds()
 {
-    static const std::vector<std::string> kinds{"streaks", "spots", "bars", "arrows", "blots"};
+    static const std::vector<std::string> kinds{"streaks", "spots", "bars", "arrows", "blots", "bands"};
     return kinds;
 }
 
@@ -13,10 +13,10 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
     const QRectF box = area.boundingRect();
     painter.save();
     painter.setClipPath(area, Qt::IntersectClip);
-    // Bars lie close together across the body; arrows in tidy lines along it; streaks, spots and the
-    // bold blots sit apart in staggered rows.
-    const bool bars = kind == "bars", lines = bars || kind == "arrows";
-    const double step = bars ? 7 : kind == "arrows" ? 8 : kind == "blots" ? 13 : 11;
+    // Bars lie close together across the body, bands broad and further apart; arrows in tidy lines along
+    // it; streaks, spots and the bold blots sit apart in staggered rows.
+    const bool bars = kind == "bars", bands = kind == "bands", lines = bars || bands || kind == "arrows";
+    const double step = bars ? 7 : bands ? 11 : kind == "arrows" ? 8 : kind == "blots" ? 13 : 11;
     const int columns = int(box.width() / step) + 4, rows = int(box.height() / step) + 4;
     const QPointF centre = box.center();
     for (int i = -columns / 2; i <= columns / 2; ++i)
@@ -47,6 +47,9 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
                 painter.fillPath(mark, colour);
             } else if (kind == "blots") { // bold round spots
                 mark.addEllipse(QPointF(0, 0), 3.3, 3.1);
+                painter.fillPath(mark, colour);
+            } else if (bands) { // bold and straight, a ladder across back and wings
+                mark.addRect(QRectF(-step * 0.2, -step * 0.55, step * 0.4, step * 1.1));
                 painter.fillPath(mark, colour);
             } else if (bars) {
                 mark.moveTo(-step * 0.1, -step * 0.7);
