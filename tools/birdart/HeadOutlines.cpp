@@ -108,10 +108,11 @@ QPainterPath ThroatSpots(const BirdShape &s)
 QPainterPath HindHead(const BirdShape &s)
 {
     const double r = s.headRadius;
-    QPainterPath head, face;
-    head.addEllipse(s.headCentre, r * 1.05, r * 1.05);
-    face.addEllipse(s.eye + QPointF(r * 0.45, r * 0.55), r * 0.8, r * 0.85);
-    return head.subtracted(face);
+    QPainterPath behind, face;
+    // Behind the eye, the forehead in front of it plain; the cheek and throat below it too.
+    behind.addRect(QRectF(s.eye - QPointF(r * 3, r * 3), s.eye + QPointF(0, r * 3)));
+    face.addEllipse(s.eye + QPointF(r * 0.45, r * 0.45), r * 0.85, r * 0.9);
+    return behind.subtracted(face);
 }
 
 QPainterPath Moustache(const BirdShape &s, MoustacheShape shape)
