@@ -158,7 +158,13 @@ std::vector<QPoint> PartPixels(const std::string &name, std::initializer_list<co
 
 QPointF EyeOf(const BirdMarks &bird)
 {
-    return Centroid(Pixels(PaintPlate(Tagged(bird, {"eye"}, Green)), IsPureGreen));
+    // Only the pixels that turn green with the iris: a green bird's plumage may pass for the tag.
+    const QImage tagged = PaintPlate(Tagged(bird, {"eye"}, Green)), plain = PaintPlate(bird);
+    std::vector<QPoint> iris;
+    for (const QPoint &p : Pixels(tagged, IsPureGreen))
+        if (!IsPureGreen(plain.pixel(p)))
+            iris.push_back(p);
+    return Centroid(iris);
 }
 
 QString Numbers(double a, double b)

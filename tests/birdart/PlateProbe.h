@@ -54,7 +54,7 @@ int Blobs(const std::vector<QPoint> &points);
 // The pixels of the parts of bird that parts names, painted magenta on its picture.
 std::vector<QPoint> PartPixels(const BirdMarks &bird, std::initializer_list<const char *> parts);
 std::vector<QPoint> PartPixels(const std::string &name, std::initializer_list<const char *> parts);
-// Where the eye's iris lies on the picture of bird.
+// Where the eye's iris lies on the picture of bird, whatever the colour of its plumage.
 QPointF EyeOf(const BirdMarks &bird);
 // "a against b", for the message of a failed comparison.
 QString Numbers(double a, double b);

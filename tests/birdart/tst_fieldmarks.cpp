@@ -220,6 +220,8 @@ private slots:
                                                << "wingedges" << 30 << -999 << -999 << 50;
         QTest::newRow("whitethroat_rufous_edges") << "Dorngrasmücke"
                                                   << "wingedges" << 30 << -999 << -999 << 50;
+        QTest::newRow("whitethroat_white_throat") << "Dorngrasmücke"
+                                                  << "throat" << 80 << -999 << 5 << 105;
         QTest::newRow("mistle_thrush_tail_corners") << "Misteldrossel"
                                                     << "tailcorners" << 20 << -999 << -999 << 50;
     }

@@ -132,6 +132,15 @@ private slots:
         const double willow = bib("Weidenmeise"), marsh = bib("Sumpfmeise");
         QVERIFY2(willow > marsh * 1.3, qPrintable(QString("%1 against %2").arg(willow).arg(marsh)));
     }
+
+    // The marsh tit's bib is small and neat under the bill: a small share of its head, not a broad crescent.
+    void marshTitBibIsSmall()
+    {
+        const BirdMarks marsh = SampleBird("Sumpfmeise");
+        const double bib = PartPixels(marsh, {"bib"}).size();
+        const double head = PartPixels(marsh, {"crown", "neck", "face", "throat", "bib"}).size();
+        QVERIFY2(bib < head * 0.1, qPrintable(QString("%1 against %2").arg(bib).arg(head)));
+    }
 };
 
 QTEST_MAIN(HardPairsTest)

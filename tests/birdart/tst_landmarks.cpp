@@ -122,6 +122,24 @@ private slots:
         // The emperor penguin's ear patch lies behind the eye, not in front of it by the bill.
         QTest::newRow("emperor_penguin_ear_patch") << "Kaiserpinguin" << "earpatch" << 12 << any << 0 << any
                                                    << "bill" << 15 << any;
+        // The grey heron's black band runs from above the eye back to the nape, clear of the bill.
+        QTest::newRow("grey_heron_nape_stripe") << "Graureiher" << "napestripe" << 5 << any << -any << -2
+                                                << "bill" << 5 << any;
+        // The goldfinch's red surrounds the bill's base, reaching from the forehead to the chin.
+        QTest::newRow("goldfinch_red_face") << "Stieglitz" << "blaze" << -any << 4 << -4 << 14 << "bill" << 0
+                                            << 2;
+        // The budgerigar's barring lies on the crown behind the face and on the nape, its forehead plain.
+        QTest::newRow("budgerigar_nape_bars") << "Wellensittich" << "napebars" << 12 << any << -any << 8
+                                              << "bill" << 15 << any;
+        // Its violet patch sits low on the cheek below the eye, apart from the bill, and its black spots
+        // cross the throat below the bill.
+        QTest::newRow("budgerigar_cheek_patch") << "Wellensittich" << "cheekpatch" << -2 << any << 10 << any
+                                                << "bill" << 8 << any;
+        QTest::newRow("budgerigar_throat_spots") << "Wellensittich" << "throatspots" << -any << 8 << 14
+                                                 << any << "bill" << 2 << 14;
+        // The hummingbird's gorget starts at the bill and covers the throat below the eye.
+        QTest::newRow("hummingbird_gorget") << "Rubinkehlkolibri" << "gorget" << -any << any << 8 << any
+                                            << "bill" << 0 << 2;
     }
 
     void headMarksSitByTheLandmarks()
@@ -148,6 +166,91 @@ private slots:
         QVERIFY2(below >= minBelow && below <= maxBelow, qPrintable("below the eye " + Numbers(at.y(), eye.y())));
         const double gap = Gap(parts.mark, parts.other);
         QVERIFY2(gap >= minGap && gap <= maxGap, qPrintable("gap to the " + other + " " + QString::number(gap)));
+    }
+
+    // The goldfinch's red reaches from the forehead above the eye down to the chin below the bill, and
+    // back past the eye's middle.
+    void goldfinchRedSurroundsTheBillsBase()
+    {
+        const BirdMarks goldfinch = SampleBird("Stieglitz");
+        const TwoParts parts = Apart(goldfinch, "blaze", {"bill", "lowerbill"});
+        const QPointF eye = EyeOf(goldfinch);
+        QRect red, bill;
+        for (const QPoint &p : parts.mark)
+            red |= QRect(p, QSize(1, 1));
+        for (const QPoint &p : parts.other)
+            bill |= QRect(p, QSize(1, 1));
+        QVERIFY2(red.top() < eye.y() - 6, qPrintable("forehead " + Numbers(red.top(), eye.y())));
+        QVERIFY2(red.bottom() > bill.bottom() + 2, qPrintable("chin " + Numbers(red.bottom(), bill.bottom())));
+        QVERIFY2(red.left() < eye.x() - 4, qPrintable("behind the eye " + Numbers(red.left(), eye.x())));
+    }
+
+    // The budgerigar's forehead is plain: its bars start on the crown above the eye, none in front of it.
+    void budgerigarBarsStartOnTheCrown()
+    {
+        const BirdMarks budgerigar = SampleBird("Wellensittich");
+        const QPointF eye = EyeOf(budgerigar);
+        int above = 0, ahead = 0;
+        const std::vector<QPoint> bars = PartPixels(budgerigar, {"napebars"});
+        for (const QPoint &p : bars)
+            above += p.y() < eye.y() - 4, ahead += p.x() > eye.x() + 3;
+        QVERIFY2(above > int(bars.size()) / 5 && ahead == 0, qPrintable(Numbers(above, ahead)));
+    }
+
+    // Bars on the breast lie level across it, as its hanging feathers carry them: each bar is a thin line
+    // within 25 degrees of level, whatever the body's tilt, never a streak down the body.
+    void breastBarsLieLevel_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("cuckoo") << "Kuckuck";
+        QTest::newRow("sparrowhawk") << "Sperber";
+        QTest::newRow("goshawk") << "Habicht";
+    }
+
+    void breastBarsLieLevel()
+    {
+        QFETCH(QString, bird);
+        int level = 0, lines = 0;
+        for (const std::vector<QPoint> &bar : BlobsOf(PartPixels(bird.toStdString(), {"breastbars"}))) {
+            if (bar.size() < 12)
+                continue; // a scrap cut off at the breast's edge shows no direction
+            const Profile profile = ProfileOf(bar);
+            ++lines;
+            level += std::abs(AxisAngle(bar)) < 25 && profile.length > profile.widthAt(0.5) * 2.5;
+        }
+        QVERIFY2(lines >= 5 && level >= lines * 8 / 10, qPrintable(Numbers(level, lines)));
+    }
+
+    // The grey heron's plumes hang back from the nape, below the crown's top and well behind the head.
+    void heronPlumesHangFromTheNape()
+    {
+        const TwoParts parts = Apart(SampleBird("Graureiher"), "crest", {"crown", "face", "napestripe"});
+        QRect plumes, head;
+        for (const QPoint &p : parts.mark)
+            plumes |= QRect(p, QSize(1, 1));
+        for (const QPoint &p : parts.other)
+            head |= QRect(p, QSize(1, 1));
+        QVERIFY2(plumes.top() >= head.top(), qPrintable("above the crown " + Numbers(plumes.top(), head.top())));
+        QVERIFY2(plumes.left() < head.left() - head.width() * 0.8,
+                 qPrintable("behind the head " + Numbers(plumes.left(), head.left())));
+        QVERIFY2(Centroid(parts.mark).y() > head.top() + head.height() * 0.25,
+                 qPrintable("level with the nape " + Numbers(Centroid(parts.mark).y(), head.top())));
+    }
+
+    // The hummingbird's gorget runs from the bill down past the head onto the upper breast.
+    void gorgetReachesTheBreast()
+    {
+        const BirdMarks hummingbird = SampleBird("Rubinkehlkolibri");
+        BirdMarks bare = hummingbird;
+        bare.colours.erase("gorget");
+        int headBottom = 0;
+        for (const QPoint &p : PartPixels(bare, {"crown", "face", "throat"}))
+            headBottom = std::max(headBottom, p.y());
+        const std::vector<QPoint> gorget = PartPixels(hummingbird, {"gorget"});
+        int below = 0;
+        for (const QPoint &p : gorget)
+            below += p.y() > headBottom;
+        QVERIFY2(below >= 30, qPrintable(Numbers(below, gorget.size())));
     }
 
     // A goldcrest's and a firecrest's bright crown stripe is bordered dark above and below along its length.

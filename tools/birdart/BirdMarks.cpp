@@ -204,7 +204,8 @@ const std::vector<std::string> &MarkKeys()
         "train",      "lores",        "headedge",    "tippets",      "lowerneck",     "neckstreaks",
         "shoulder",   "lowerbill",    "patchbars",   "crownstreaks", "uband",
         "forehead",   "shield",       "halfcollar",  "necklace",     "tailbars",      "tailbase",
-        "tailcentre", "tailspots",    "primaryedges", "window", "backbands"};
+        "tailcentre", "tailspots",    "primaryedges", "window",      "blaze",        "gorget",
+        "napestripe", "napebars",     "throatspots", "cheekpatch",   "cere",        "backbands"};
     return keys;
 }
 

@@ -75,8 +75,8 @@ enum class TailShape { Plan, Square, Forked, Pointed, Rounded, Wedge };
 
 // How crest feathers stand: swept back, short and raised, a spike, a tuft hanging from the nape, a fan, an
 // owl's broad ear tufts, a rounded helmet over crown and bill base, a fan of spoon-tipped shafts or a few
-// long thin feathers.
-enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad, Round, Spoon, Wisp };
+// long thin feathers, or a heron's long thin plumes hanging back from the nape.
+enum class CrestShape { Swept, Short, Spike, Tuft, Fan, Broad, Round, Spoon, Wisp, Plume };
 
 // An owl's build as seen from the front: round-headed and stocky, massive and broad, slim and upright, or
 // slender under a heart-shaped face.

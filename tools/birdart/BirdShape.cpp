@@ -201,6 +201,7 @@ struct BillParts
     QPainterPath upper, lower, casque;
     QPainterPath tip;  // both mandibles beyond the anatomy's billTipFrom, for a tip of its own colour
     QPainterPath knob; // a swan's knob on the ridge at the base
+    QPainterPath cere; // a parrot's: a band over the upper mandible's base, round the nostrils
 };
 
 BillParts Bill(const Anatomy &a)
@@ -256,7 +257,8 @@ BillParts Bill(const Anatomy &a)
     beyond.addRect(QRectF(QPointF(l * a.billTipFrom, -d * 4), QPointF(l * 2, d * 4)));
     bill.tip = upper.united(lower).intersected(beyond);
     bill.knob.addEllipse(QPointF(l * 0.05, -d * 1.25), l * 0.14, d * 0.7);
-    for (QPainterPath *part : {&upper, &lower, &casque, &bill.tip, &bill.knob}) {
+    bill.cere.addEllipse(QPointF(l * 0.08, -d * 0.85), l * 0.26, d * 0.38);
+    for (QPainterPath *part : {&upper, &lower, &casque, &bill.tip, &bill.knob, &bill.cere}) {
         if (a.billCurve > 0) // a flamingo's bill bends down in its middle
             BendDown(*part, l, 0.45, 0.85 * a.billCurve, 0.8);
         if (a.billDecurve > 0)
@@ -352,6 +354,7 @@ BirdShape ShapeOf(const Anatomy &a)
     s.casque = billFrame.map(bill.casque);
     s.billTip = billFrame.map(bill.tip);
     s.knob = billFrame.map(bill.knob);
+    s.cere = billFrame.map(bill.cere);
     const double d = a.billDepth / 2;
     s.forehead = billFrame.map(QPointF(0, -d));
     s.gape = billFrame.map(QPointF(0, d * 0.28));

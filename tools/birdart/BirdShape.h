@@ -12,6 +12,7 @@ struct BirdShape
     QTransform bodyFrame; // from body coordinates (x to the breast, y to the belly) to the model
     QPainterPath body, underparts, wing, tail, neck, bill, lowerBill, casque;
     QPainterPath billTip, knob; // the bill's tip and a knob on its base, drawn when marks colour them
+    QPainterPath cere;          // the fleshy band over the upper mandible's base, drawn when marks colour it
     QPainterPath farWing;       // the far wing of a bird in flight, seen behind its body; empty otherwise
     QPainterPath tailEdges;     // the outer feathers' long edges, open lines
     QPainterPath streamers;     // a quetzal's plumes over the tail, hanging down; empty otherwise

@@ -73,6 +73,12 @@ std::vector<QPainterPath> CrestFeathers(const BirdShape &s, CrestShape crest)
                                        s.headCentre + QPointF(-r * (1.9 + 0.15 * i), -r * (1.55 - 0.2 * i)),
                                        r * 0.13));
         break;
+    case CrestShape::Plume: // a heron's: long thin plumes from the nape, hanging back and a little down
+        for (int i = 0; i < 3; ++i)
+            feathers.push_back(Feather(OnHead(s, 165 + 8 * i, 0.75),
+                                       s.headCentre + QPointF(-r * (2.9 - 0.45 * i), r * (0.1 + 0.22 * i)),
+                                       r * (0.16 - 0.02 * i)));
+        break;
     case CrestShape::Round: // a quetzal's: a rounded helmet from the bill's base, hiding half of it, to the
                             // nape
         for (int i = 0; i < 13; ++i)

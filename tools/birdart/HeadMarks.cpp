@@ -1,7 +1,10 @@
 // The marks of head and neck that only a few birds carry, each where the guides put it.
 #include "BirdParts.h"
+#include "HeadOutlines.h"
 
 #include <QPainterPathStroker>
+
+#include <cmath>
 
 namespace {
 
@@ -10,6 +13,26 @@ QPainterPath Ellipse(QPointF centre, double rx, double ry)
     QPainterPath path;
     path.addEllipse(centre, rx, ry);
     return path;
+}
+
+// Bars in rings round the face, each rippling, over the hind head: a budgerigar's crown and nape.
+void PaintNapeBars(QPainter &painter, const BirdShape &s, const QColor &colour)
+{
+    const double r = s.headRadius;
+    const QPointF centre = s.eye + QPointF(r * 0.45, r * 0.55);
+    QPainterPath rings;
+    for (double radius = r * 0.9; radius < r * 2.4; radius += r * 0.13) {
+        for (int step = 0; step <= 90; ++step) {
+            const double a = (60 + step * 2.0) * M_PI / 180;
+            const double ripple = radius + r * 0.025 * std::sin(step * 1.3);
+            const QPointF at = centre + QPointF(std::cos(a), -std::sin(a)) * ripple;
+            step == 0 ? rings.moveTo(at) : rings.lineTo(at);
+        }
+    }
+    painter.save();
+    painter.setClipPath(HindHead(s), Qt::IntersectClip);
+    painter.strokePath(rings, QPen(colour, r * 0.05, Qt::SolidLine, Qt::FlatCap));
+    painter.restore();
 }
 
 } // namespace
@@ -40,6 +63,16 @@ void PaintFaceMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mark
 {
     const double r = s.headRadius;
     PaintPatterns(painter, cap, marks, "crown", 0);
+    if (marks.has("napebars")) // fine wavy bars round the plain face, from the crown back over the nape
+        PaintNapeBars(painter, s, marks.colour("napebars", {}));
+    if (marks.has("napestripe"))
+        painter.fillPath(NapeStripe(s), marks.colour("napestripe", {}));
+    if (marks.has("blaze"))
+        painter.fillPath(Blaze(s), marks.colour("blaze", {}));
+    if (marks.has("cheekpatch"))
+        painter.fillPath(CheekPatch(s), marks.colour("cheekpatch", {}));
+    if (marks.has("throatspots"))
+        painter.fillPath(ThroatSpots(s), marks.colour("throatspots", {}));
     if (marks.has("lores")) { // between the bill and the eye only, as an oriole's
         QPainterPath line(s.billBase + QPointF(r * 0.05, -r * 0.05));
         line.lineTo(s.eye);

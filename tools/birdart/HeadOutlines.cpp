@@ -25,9 +25,9 @@ QPainterPath Bib(const BirdShape &s)
 {
     const double r = s.headRadius;
     QPainterPath bib(s.gape + QPointF(r * 0.05, 0));
-    bib.cubicTo(s.chin + QPointF(r * 0.2, r * 0.3), s.chin + QPointF(r * 0.05, r * 0.75),
-                s.chin + QPointF(-r * 0.35, r * 0.75));
-    bib.cubicTo(s.chin + QPointF(-r * 0.75, r * 0.7), s.chin + QPointF(-r * 0.7, r * 0.15), s.gape);
+    bib.cubicTo(s.chin + QPointF(r * 0.15, r * 0.2), s.chin + QPointF(r * 0.05, r * 0.48),
+                s.chin + QPointF(-r * 0.22, r * 0.5));
+    bib.cubicTo(s.chin + QPointF(-r * 0.5, r * 0.48), s.chin + QPointF(-r * 0.48, r * 0.1), s.gape);
     bib.closeSubpath();
     return bib;
 }
@@ -58,6 +58,89 @@ QPainterPath Brow(const BirdShape &s, BrowShape shape)
         return Stroke(line, r * 0.17);
     }
     return line;
+}
+
+QPainterPath Blaze(const BirdShape &s)
+{
+    const double r = s.headRadius, e = s.eyeRadius;
+    QPainterPath blaze(s.forehead + QPointF(r * 0.1, -r * 0.04));
+    blaze.cubicTo(s.forehead + QPointF(-r * 0.05, -r * 0.3), s.eye + QPointF(e * 1.5, -e * 2.6),
+                  s.eye + QPointF(-e * 0.4, -e * 2.4));
+    blaze.quadTo(s.eye + QPointF(-e * 2.3, -e * 1.6), s.eye + QPointF(-e * 2.2, e * 0.4));
+    blaze.cubicTo(s.eye + QPointF(-e * 2.1, e * 2.4), s.chin + QPointF(-r * 0.45, r * 0.1),
+                  s.chin + QPointF(-r * 0.3, r * 0.38));
+    blaze.quadTo(s.chin + QPointF(r * 0.1, r * 0.35), s.gape + QPointF(r * 0.05, 0));
+    blaze.closeSubpath();
+    return blaze;
+}
+
+QPainterPath Gorget(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath gorget(s.gape + QPointF(r * 0.05, 0));
+    gorget.cubicTo(s.chin + QPointF(r * 0.1, r * 0.4), s.headCentre + QPointF(r * 0.55, r * 1.0),
+                   s.headCentre + QPointF(r * 0.2, r * 1.45));
+    gorget.quadTo(s.headCentre + QPointF(-r * 0.35, r * 1.55), s.headCentre + QPointF(-r * 0.6, r * 1.0));
+    gorget.cubicTo(s.headCentre + QPointF(-r * 0.4, r * 0.55), s.eye + QPointF(-r * 0.1, r * 0.45),
+                   s.gape + QPointF(-r * 0.05, -r * 0.02));
+    gorget.closeSubpath();
+    return gorget;
+}
+
+QPainterPath NapeStripe(const BirdShape &s)
+{
+    const double r = s.headRadius, e = s.eyeRadius;
+    QPainterPath stripe(s.eye + QPointF(e * 1.1, -e * 1.35));
+    stripe.quadTo(s.eye + QPointF(e * 0.6, -e * 2.1), s.eye + QPointF(-e * 0.4, -e * 2.0));
+    stripe.quadTo(s.headCentre + QPointF(-r * 0.45, -r * 0.68), s.nape + QPointF(-r * 0.15, -r * 0.42));
+    stripe.lineTo(s.nape + QPointF(-r * 0.15, r * 0.22));
+    stripe.quadTo(s.headCentre + QPointF(-r * 0.4, -r * 0.2), s.eye + QPointF(-e * 1.2, -e * 1.0));
+    stripe.quadTo(s.eye + QPointF(0, -e * 1.35), s.eye + QPointF(e * 1.1, -e * 1.35));
+    stripe.closeSubpath();
+    return stripe;
+}
+
+QPainterPath EarPatch(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    const QPointF top = s.eye + QPointF(-r * 0.38, -r * 0.08);
+    QPainterPath patch(top);
+    patch.cubicTo(top + QPointF(-r * 0.35, r * 0.05), s.headCentre + QPointF(-r * 0.75, r * 0.55),
+                  s.headCentre + QPointF(-r * 0.45, r * 1.1));
+    // Open below and in front to the breast it fades into; only a strip of throat under the bill stays dark.
+    patch.lineTo(s.headCentre + QPointF(r * 1.0, r * 0.9));
+    patch.lineTo(s.headCentre + QPointF(r * 1.0, r * 0.72));
+    patch.cubicTo(s.headCentre + QPointF(r * 0.4, r * 0.45), s.eye + QPointF(-r * 0.05, r * 0.3),
+                  top + QPointF(r * 0.1, r * 0.05));
+    patch.closeSubpath();
+    return patch;
+}
+
+QPainterPath CheekPatch(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath patch;
+    patch.addEllipse(s.eye + QPointF(-r * 0.12, r * 0.62), r * 0.17, r * 0.26);
+    return patch;
+}
+
+QPainterPath ThroatSpots(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath spots;
+    for (int i = 0; i < 3; ++i)
+        spots.addEllipse(s.chin + QPointF(-r * (0.02 + 0.2 * i), r * (0.12 + 0.12 * i)), r * 0.08, r * 0.08);
+    return spots;
+}
+
+QPainterPath HindHead(const BirdShape &s)
+{
+    const double r = s.headRadius;
+    QPainterPath behind, face;
+    // Behind the eye, the forehead in front of it plain; the cheek and throat below it too.
+    behind.addRect(QRectF(s.eye - QPointF(r * 3, r * 3), s.eye + QPointF(0, r * 3)));
+    face.addEllipse(s.eye + QPointF(r * 0.45, r * 0.45), r * 0.85, r * 0.9);
+    return behind.subtracted(face);
 }
 
 QPainterPath Moustache(const BirdShape &s, MoustacheShape shape)

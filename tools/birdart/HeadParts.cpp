@@ -48,6 +48,12 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
         patch.addEllipse(s.nape + QPointF(r * 0.08, -r * 0.04), r * 0.2, r * 0.32); // apart from the cheek
         FillShaded(painter, patch, marks.colour("napepatch", {}));
     }
+    if (marks.has("gorget")) { // over the throat and on down the upper breast, beyond the head's outline
+        painter.save();
+        painter.setClipPath(s.body.united(Circle(s.headCentre, r, r)));
+        FillShaded(painter, Gorget(s), marks.colour("gorget", {}));
+        painter.restore();
+    }
     if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
         QPainterPath hackles;
         for (int i = 0; i < 6; ++i) {
@@ -92,6 +98,8 @@ void PaintBill(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         FillShaded(painter, s.billTip, marks.colour("billtip", {}));
     if (marks.has("knob") && s.casque.isEmpty()) // a swan's knob, on top of the bill's base
         FillShaded(painter, s.knob, marks.colour("knob", {}));
+    if (marks.has("cere")) // over the upper mandible's base, the bill's hook showing below it
+        FillShaded(painter, s.cere, marks.colour("cere", {}));
 }
 
 } // namespace
@@ -174,20 +182,13 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     painter.fillPath(throat, colours.throat);
     if (marks.has("bib")) // hangs from the chin, right under the lower mandible, with no pale gap
         painter.fillPath(Bib(s), marks.colour("bib", {}));
-    if (marks.has("earpatch")) { // bright right behind the eye, fading out down the side of the neck
-        const QPointF top = s.eye + QPointF(-r * 0.5, -r * 0.1);
-        QLinearGradient fade(top, top + QPointF(0, r * 1.2));
-        fade.setColorAt(0, marks.colour("earpatch", {}));
-        fade.setColorAt(0.55, marks.colour("earpatch", {}));
-        QColor clear = marks.colour("earpatch", {});
-        clear.setAlpha(0);
-        fade.setColorAt(1, clear);
-        QPainterPath comma(top + QPointF(r * 0.2, -r * 0.05));
-        comma.cubicTo(top + QPointF(-r * 0.4, -r * 0.15), top + QPointF(-r * 0.35, r * 0.8),
-                      top + QPointF(-r * 0.05, r * 1.2));
-        comma.cubicTo(top + QPointF(r * 0.15, r * 0.7), top + QPointF(r * 0.3, r * 0.2),
-                      top + QPointF(r * 0.2, -r * 0.05));
-        painter.fillPath(comma, fade);
+    if (marks.has("earpatch")) { // behind the eye, fading down the side of the neck into the pale breast
+        const QPainterPath patch = EarPatch(s);
+        const QRectF box = patch.boundingRect();
+        QLinearGradient fade(box.topLeft(), box.bottomLeft());
+        fade.setColorAt(0.2, marks.colour("earpatch", {}));
+        fade.setColorAt(1, colours.breast);
+        painter.fillPath(patch, fade);
     }
     if (marks.has("sheen")) { // a glossy cap catches the light in a bright spot fading into it
         const QPointF at = s.headCentre + QPointF(-r * 0.1, -r * 0.62);

@@ -85,7 +85,8 @@ const std::map<std::string_view, CrestShape> &CrestShapeNames()
     static const std::map<std::string_view, CrestShape> names{
         {"swept", CrestShape::Swept}, {"short", CrestShape::Short}, {"spike", CrestShape::Spike},
         {"tuft", CrestShape::Tuft},   {"fan", CrestShape::Fan},     {"broad", CrestShape::Broad},
-        {"round", CrestShape::Round}, {"spoon", CrestShape::Spoon}, {"wisp", CrestShape::Wisp}};
+        {"round", CrestShape::Round}, {"spoon", CrestShape::Spoon}, {"wisp", CrestShape::Wisp},
+        {"plume", CrestShape::Plume}};
     return names;
 }
 

@@ -64,7 +64,12 @@ void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string
 void PaintPatterns(QPainter &painter, const QPainterPath &area, const BirdMarks &marks,
                    const std::string &region, double angle)
 {
-    for (const std::string &kind : PatternKinds())
-        if (marks.has(region + kind))
-            PaintPattern(painter, area, kind, marks.colour(region + kind, {}), angle);
+    for (const std::string &kind : PatternKinds()) {
+        if (!marks.has(region + kind))
+            continue;
+        // The breast's feathers hang down whatever the body's tilt, so the bars across them lie level; on
+        // the flanks and the back the feathers lie along the body and their bars stand across it.
+        const bool level = kind == "bars" && region == "breast";
+        PaintPattern(painter, area, kind, marks.colour(region + kind, {}), level ? 90 : angle);
+    }
 }
