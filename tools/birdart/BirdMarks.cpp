@@ -200,7 +200,8 @@ const std::vector<std::string> &MarkKeys()
         "train",      "lores",        "headedge",    "tippets",      "lowerneck",     "neckstreaks",
         "shoulder",   "lowerbill",    "patchbars",   "crownstreaks", "uband",
         "forehead",   "shield",       "halfcollar",  "necklace",     "tailbars",      "tailbase",
-        "tailcentre", "tailspots",    "primaryedges", "window"};
+        "tailcentre", "tailspots",    "primaryedges", "window",
+        "breastbib",  "throatspot",   "bustle"};
     return keys;
 }
 
