@@ -224,6 +224,15 @@ private slots:
                                                   << "throat" << 80 << -999 << 5 << 105;
         QTest::newRow("mistle_thrush_tail_corners") << "Misteldrossel"
                                                     << "tailcorners" << 20 << -999 << -999 << 50;
+        // The hooded crow's black runs from the chin down onto the upper breast, well below the eye.
+        QTest::newRow("hooded_crow_bib") << "Nebelkrähe"
+                                         << "breastbib" << 400 << -999 << 50 << 0;
+        // The bluethroat's white spot sits in the middle of its blue throat.
+        QTest::newRow("bluethroat_throat_spot") << "Blaukehlchen"
+                                                << "throatspot" << 20 << -999 << 12 << 60;
+        // The crane's bustle hangs over its tail, far behind the head.
+        QTest::newRow("crane_bustle") << "Kranich"
+                                      << "bustle" << 400 << 120 << 100 << 30;
     }
 
     void marksShowWhereTheyBelong()
@@ -243,6 +252,65 @@ private slots:
         QVERIFY2(at.y() - eye.y() >= below, qPrintable(Numbers(at.y(), eye.y())));
         const double shown = Contrast(PaintPlate(marks), mark);
         QVERIFY2(shown >= contrast, qPrintable(Numbers(shown, contrast)));
+    }
+
+    // A bill's depth, from the ridge to the lowest point of its hook or lower mandible, for its length from
+    // the face to its furthest point, and how much of that box it fills: a big parrot's upper mandible is a
+    // massive hook as deep as it is long, not a thin one; a cormorant's whole bill long and slender.
+    void billsHaveTheirDepthForTheirLength_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<bool>("upperOnly");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        QTest::addColumn<double>("massive");
+        QTest::newRow("scarlet_macaw_upper") << "Hellroter Ara" << true << 0.9 << 2.0 << 0.55;
+        QTest::newRow("cockatoo_upper") << "Gelbhaubenkakadu" << true << 0.9 << 2.0 << 0.55;
+        QTest::newRow("cormorant") << "Kormoran" << false << 0.0 << 0.25 << 0.0;
+    }
+
+    void billsHaveTheirDepthForTheirLength()
+    {
+        QFETCH(QString, bird);
+        QFETCH(bool, upperOnly);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        QFETCH(double, massive);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        const QImage picture =
+            PaintPlate(Tagged(Tagged(marks, {"bill"}, Magenta), {"lowerbill"}, upperOnly ? Green : Magenta));
+        const std::vector<QPoint> bill = Pixels(picture, IsMagenta);
+        QRect box;
+        for (const QPoint &p : bill)
+            box |= QRect(p, QSize(1, 1));
+        QVERIFY2(box.width() >= 10, qPrintable(QString::number(box.width())));
+        const double depth = double(box.height()) / box.width();
+        QVERIFY2(depth >= least && depth <= most, qPrintable(Numbers(box.height(), box.width())));
+        const double fill = double(bill.size()) / (box.width() * box.height());
+        QVERIFY2(fill >= massive, qPrintable(QString::number(fill)));
+    }
+
+    // The greenfinch's yellow and the linnet's white edge the primaries: a long thin stripe along the folded
+    // wing, not a band across it.
+    void primaryEdgesRunAlongTheWing_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("greenfinch") << "Grünfink";
+        QTest::newRow("linnet") << "Bluthänfling";
+    }
+
+    void primaryEdgesRunAlongTheWing()
+    {
+        QFETCH(QString, bird);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        QVERIFY(marks.has("primaryedges"));
+        const Profile edge = ProfileOf(PartPixels(marks, {"primaryedges"}));
+        const std::vector<QPoint> wing = PartPixels(marks, {"wings", "primaries", "primaryedges"});
+        QVERIFY2(edge.length >= 40 && edge.length >= edge.widthAt(0.5) * 5,
+                 qPrintable(Numbers(edge.length, edge.widthAt(0.5))));
+        double turn = std::abs(AxisAngle(edge.points) - AxisAngle(wing));
+        turn = std::min(turn, 180 - turn);
+        QVERIFY2(turn < 30, qPrintable(QString::number(turn)));
     }
 
     // In flight the house martin's lifted wings bare its white rump above the tail, over the dark back.

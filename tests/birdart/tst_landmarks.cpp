@@ -119,6 +119,9 @@ private slots:
         QTest::newRow("coot_shield") << "Blässhuhn" << "shield" << -any << -4 << -any << 2 << "bill" << 0 << 3;
         QTest::newRow("moorhen_shield") << "Teichhuhn" << "shield" << -any << -4 << -any << 2 << "bill" << 0
                                         << 3;
+        // The crane's white stripe starts right behind the eye and runs down the upper neck.
+        QTest::newRow("crane_neck_stripe") << "Kranich" << "neckstripe" << 8 << any << 25 << any << "eye" << 0
+                                           << 8;
         // The emperor penguin's ear patch lies behind the eye, not in front of it by the bill.
         QTest::newRow("emperor_penguin_ear_patch") << "Kaiserpinguin" << "earpatch" << 12 << any << 0 << any
                                                    << "bill" << 15 << any;
@@ -253,6 +256,16 @@ private slots:
         QVERIFY2(below >= 30, qPrintable(Numbers(below, gorget.size())));
     }
 
+    // The linnet's red forehead is a patch over the front of the crown, not a thin line over the eye: a good
+    // share of the cap it sits on.
+    void linnetForeheadIsAPatch()
+    {
+        const BirdMarks linnet = SampleBird("Bluthänfling");
+        const double patch = double(PartPixels(linnet, {"forehead"}).size());
+        const double cap = double(PartPixels(linnet, {"crown"}).size());
+        QVERIFY2(patch >= (patch + cap) * 0.25, qPrintable(Numbers(patch, patch + cap)));
+    }
+
     // A goldcrest's and a firecrest's bright crown stripe is bordered dark above and below along its length.
     void crownStripeIsBorderedOnBothSides_data()
     {
@@ -294,6 +307,11 @@ private slots:
         QTest::addColumn<int>("marks");
         // The bluethroat's tail is rufous at its base only: its outer half stays dark.
         QTest::newRow("bluethroat_tail_base") << "Blaukehlchen" << "tailbase" << 0.35 << 0.7 << 0.85 << 1;
+        // The greenfinch's yellow, the whinchat's and the red-backed shrike's white sit at the sides of the
+        // tail's base only: the tail's outer half stays dark.
+        QTest::newRow("greenfinch_tail_base") << "Grünfink" << "tailbase" << 0.35 << 0.7 << 0.85 << 1;
+        QTest::newRow("whinchat_tail_base") << "Braunkehlchen" << "tailbase" << 0.35 << 0.7 << 0.85 << 1;
+        QTest::newRow("red_backed_shrike_tail_base") << "Neuntöter" << "tailbase" << 0.35 << 0.7 << 0.85 << 1;
         // The wheatear's black middle feathers run the tail's length: the stem of its "T".
         QTest::newRow("wheatear_tail_centre") << "Steinschmätzer" << "tailcentre" << 0.0 << 0.15 << 0.8 << 1;
         // The hawks' tails are barred from root to tip, not marked by one band.

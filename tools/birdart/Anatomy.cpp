@@ -115,7 +115,8 @@ Anatomy Parrot()
     Anatomy a;
     a.bodyLength = 130, a.bodyHeight = 76, a.tilt = 55, a.headRadius = 30, a.billLength = 26,
     a.billDepth = 26;
-    a.billHook = 1.3, a.tailLength = 90, a.tailShape = TailShape::Pointed, a.wingLength = 110;
+    a.billHook = 1.3, a.parrotBill = true, a.tailLength = 90, a.tailShape = TailShape::Pointed,
+    a.wingLength = 110;
     a.legLength = 18, a.legWidth = 6;
     return a;
 }
@@ -124,6 +125,7 @@ Anatomy Toucan()
 {
     Anatomy a = Parrot();
     a.tilt = 40, a.headRadius = 27, a.billLength = 86, a.billDepth = 34, a.billHook = 0.3, a.billDroop = 8;
+    a.parrotBill = false;
     a.billTipFrom = 0.72;
     a.tailShape = TailShape::Square, a.tailLength = 70;
     return a;

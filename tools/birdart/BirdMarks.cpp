@@ -205,7 +205,8 @@ const std::vector<std::string> &MarkKeys()
         "shoulder",   "lowerbill",    "patchbars",   "crownstreaks", "uband",
         "forehead",   "shield",       "halfcollar",  "necklace",     "tailbars",      "tailbase",
         "tailcentre", "tailspots",    "primaryedges", "window",      "blaze",        "gorget",
-        "napestripe", "napebars",     "throatspots", "cheekpatch",   "cere",        "backbands"};
+        "napestripe", "napebars",     "throatspots", "cheekpatch",   "cere",        "backbands",
+        "breastbib",  "throatspot",   "bustle"};
     return keys;
 }
 

@@ -59,6 +59,7 @@ enum class BillShape {
     Thin,
     Decurved,
     Hooked,
+    HookTip,
     Crossed,
     Heavy,
     Dagger,

@@ -195,6 +195,26 @@ void CrossedBill(double l, double d, QPainterPath &upper, QPainterPath &lower)
     lower.closeSubpath();
 }
 
+// A parrot's mandibles: the upper one arches high over the base and curls down into a deep hook, as deep as
+// the bill is long, its point turned back under; the broad, deep lower one rises into the hook. Being as
+// deep as long, the bill takes its whole size from its length.
+void ParrotBill(double l, QPainterPath &upper, QPainterPath &lower)
+{
+    const double d = l / 2;
+    upper = QPainterPath(QPointF(0, -d));
+    upper.cubicTo(l * 0.4, -d * 1.55, l * 1.15, -d * 1.05, l * 1.04, d * 0.4);
+    upper.quadTo(l * 0.98, d * 1.2, l * 0.72, d * 1.65); // the hook's point, turned back under
+    upper.quadTo(l * 0.8, d * 0.9, l * 0.55, d * 0.5);
+    upper.lineTo(0, d * 0.3);
+    upper.closeSubpath();
+    lower = QPainterPath(QPointF(0, d * 0.2));
+    lower.lineTo(l * 0.5, d * 0.3);
+    lower.quadTo(l * 0.64, d * 0.22, l * 0.68, d * 0.55); // its edge rising into the hook
+    lower.cubicTo(l * 0.74, d * 0.95, l * 0.58, d * 1.5, l * 0.3, d * 1.55);
+    lower.quadTo(l * 0.08, d * 1.58, 0, d * 1.35);
+    lower.closeSubpath();
+}
+
 // The parts of a bill in its own frame: x runs from the base to the tip, the upper edge at negative y.
 struct BillParts
 {
@@ -211,6 +231,10 @@ BillParts Bill(const Anatomy &a)
     QPainterPath &upper = bill.upper, &lower = bill.lower, &casque = bill.casque;
     if (a.crossedBill) {
         CrossedBill(l, d, upper, lower);
+        return bill;
+    }
+    if (a.parrotBill) {
+        ParrotBill(l, upper, lower);
         return bill;
     }
     if (a.flatBill) {

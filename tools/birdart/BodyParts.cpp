@@ -1,7 +1,10 @@
 #include "BirdParts.h"
+#include "HeadOutlines.h"
 #include "Shading.h"
 
 #include <QPainterPathStroker>
+
+#include <cmath>
 
 #include <tuple>
 
@@ -63,6 +66,51 @@ void PaintBreastArc(QPainter &painter, const BirdShape &shape, double reach, dou
     painter.restore();
 }
 
+// A hooded crow's bib: from under the head down over the throat onto the upper breast, its lower edge
+// ragged.
+QPainterPath BreastBib(const BirdShape &shape)
+{
+    const double r = shape.headRadius;
+    // Under a long neck the bib starts where the neck meets the breast.
+    const QPointF c = shape.neck.isEmpty() ? shape.headCentre : shape.neckBase - QPointF(0, r * 0.8);
+    QPainterPath bib(c + QPointF(-r * 0.7, 0));
+    bib.lineTo(c + QPointF(r * 1.6, 0));
+    bib.lineTo(c + QPointF(r * 1.6, r * 1.3));
+    for (int i = 0; i <= 8; ++i) { // teeth from the front back, hanging lowest in the breast's middle
+        const double t = i / 8.0;
+        const double depth = 1.5 + 0.55 * std::sin(M_PI * (1 - t) * 0.8) + (i % 2 ? 0.35 : 0);
+        bib.lineTo(c + QPointF(r * (1.3 - 2.1 * t), r * depth));
+    }
+    bib.closeSubpath();
+    return bib;
+}
+
+// A crane's bustle: long curved tertials falling from the rear of the back over the tail and below it, their
+// loose ends darker.
+void PaintBustle(QPainter &painter, const BirdShape &shape, const QColor &colour)
+{
+    const QRectF egg = shape.bodyFrame.inverted().map(shape.body).boundingRect();
+    const double l = egg.width() / 2, h = egg.height() / 2;
+    for (int i = 7; i >= 0; --i) { // the upper plumes lie over the lower ones
+        const double t = i / 7.0;
+        const QPointF root(-l * (0.2 + 0.4 * t), -h * (0.75 - 0.45 * t));
+        const QPointF tip(-l * (1.22 + 0.12 * std::sin(M_PI * t)), h * (0.15 + 0.8 * t));
+        const QPointF c1 = root + QPointF(-l * 0.45, -h * 0.4), c2 = tip + QPointF(l * 0.12, -h * 0.75);
+        const QPointF along = tip - root;
+        const QPointF side = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y()) * h * 0.13;
+        QPainterPath plume(root + side);
+        plume.cubicTo(c1 + side, c2 + side * 0.45, tip);
+        plume.cubicTo(c2 - side * 0.45, c1 - side, root - side);
+        plume.closeSubpath();
+        const QPainterPath feather = shape.bodyFrame.map(plume);
+        FillShaded(painter, feather, colour);
+        QPainterPath end;
+        end.addEllipse(tip, l * 0.2, h * 0.5);
+        painter.fillPath(feather.intersected(shape.bodyFrame.map(end)), colour.darker(160));
+        Outline(painter, feather, colour);
+    }
+}
+
 // A cuckoo's white spots: pairs along the tail, one each side of its middle, and a row at the tips.
 void PaintTailSpots(QPainter &painter, const BirdShape &shape, double width, const QColor &colour)
 {
@@ -97,8 +145,12 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             painter.fillPath(corner, marks.colour("tailcorners", {}));
         }
     }
-    if (marks.has("tailbase")) // the outer feathers' bases, the rest of the tail dark
-        painter.fillPath(Band(shape.tailRoot, shape.tailTip, -0.2, 0.5, 200), marks.colour("tailbase", {}));
+    if (marks.has("tailbase")) { // the outer feathers' bases only: the middle feathers and the tip stay dark
+        painter.save();
+        painter.setClipPath(Band(shape.tailRoot, shape.tailTip, -0.2, 0.5, 200), Qt::IntersectClip);
+        painter.strokePath(shape.tailEdges, QPen(marks.colour("tailbase", {}), std::max(5.0, width * 0.6)));
+        painter.restore();
+    }
     if (marks.has("tailcentre")) // the middle feathers, along the whole tail: with a band at its end a "T"
         painter.fillPath(Band(shape.tailRoot, shape.tailTip, -0.2, 1.2, width * 0.2),
                          marks.colour("tailcentre", {}));
@@ -168,6 +220,8 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
          {std::tuple{"breastband", 1.38, 1.1, 0.44}, {"necklace", 1.12, 0.9, 0.2}, {"uband", 2.1, 1.6, 0.55}})
         if (marks.has(key))
             PaintBreastArc(painter, shape, reach, neckReach, width, marks.colour(key, {}));
+    if (marks.has("breastbib"))
+        painter.fillPath(BreastBib(shape), marks.colour("breastbib", {}));
     const double axis = shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle();
     // The breast is the front two fifths of the underparts: a lark's or a flycatcher's streaks end there.
     const QPainterPath breast = shape.underparts.intersected(Band(front, rear, -0.5, 0.4, 400));
@@ -234,19 +288,23 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
                 edge, QPen(marks.colour("wingedges", {}), width * 0.07, Qt::SolidLine, Qt::RoundCap));
         }
     }
-    if (marks.has("primaryedges")) { // pale edges of the primaries: a streak along the wing's tip half
+    if (marks.has("primaryedges")) { // pale edges of the primaries: a stripe along the folded wing's lower
+        // edge, from the middle of the wing nearly to its tip, the way the closed primaries' outer webs show
         const QPointF along = tip - shoulder;
-        QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
-        if (across.y() < 0)
-            across = -across;
-        const double width = box.height();
-        for (int i = 0; i < 2; ++i) {
-            const QPointF from = shoulder + along * 0.5 + across * width * (0.02 + 0.07 * i);
-            QPainterPath edge(from);
-            edge.lineTo(from + along * (0.32 - 0.08 * i));
-            painter.strokePath(
-                edge, QPen(marks.colour("primaryedges", {}), width * 0.07, Qt::SolidLine, Qt::RoundCap));
+        const double reach = QLineF(shoulder, tip).length();
+        QPainterPath edge;
+        for (int i = 0; i <= 60; ++i) { // the outline's second half runs from the tip back to the shoulder
+            const QPointF p = shape.wing.pointAtPercent(0.5 + i / 120.0);
+            const double share = QPointF::dotProduct(p - shoulder, along) / (reach * reach);
+            if (share < 0.42 || share > 0.93)
+                continue;
+            if (edge.elementCount() == 0)
+                edge.moveTo(p);
+            else
+                edge.lineTo(p);
         }
+        painter.strokePath(edge, QPen(marks.colour("primaryedges", {}), box.height() * 0.16, Qt::SolidLine,
+                                      Qt::RoundCap, Qt::RoundJoin));
     }
     if (marks.has("window")) // a pale window at the base of the primaries, as a kite shows in flight
         painter.fillPath(Band(shoulder, tip, 0.52, 0.7, 100), marks.colour("window", {}));
@@ -265,6 +323,8 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         FillShaded(painter, shape.bodyFrame.map(side), marks.colour("flank", {}));
         painter.restore();
     }
+    if (marks.has("bustle"))
+        PaintBustle(painter, shape, marks.colour("bustle", {}));
     if (marks.has("shoulder")) { // a heron's dark patch at the bend of the wing, beside the breast
         QPainterPath patch;
         const double h = shape.body.boundingRect().height();

@@ -178,10 +178,16 @@ QPainterPath Moustache(const BirdShape &s, MoustacheShape shape)
 
 QPainterPath Forehead(const BirdShape &s)
 {
+    // A patch, not a line: from the ridge up over the front of the crown to above the eye's middle, its lower
+    // edge running from the ridge to just above the eye; the head's outline bounds it above and in front.
     const double r = s.headRadius, e = s.eyeRadius;
-    QPainterPath line(s.forehead + QPointF(-r * 0.02, -r * 0.04));
-    line.quadTo(s.eye + QPointF(e * 1.6, -e * 2.1), s.eye + QPointF(-e * 0.6, -e * 2.3));
-    return Stroke(line, r * 0.24);
+    QPainterPath patch(s.forehead + QPointF(r * 0.1, r * 0.02));
+    patch.lineTo(s.forehead + QPointF(r * 0.5, -r * 0.9));
+    patch.lineTo(s.eye + QPointF(-r * 0.45, -r * 1.3));
+    patch.quadTo(s.eye + QPointF(-r * 0.45, -r * 0.5), s.eye + QPointF(-e * 0.5, -e * 1.9));
+    patch.quadTo(s.eye + QPointF(e * 1.6, -e * 1.9), s.forehead + QPointF(-r * 0.02, r * 0.02));
+    patch.closeSubpath();
+    return patch;
 }
 
 QPainterPath HalfCollar(const BirdShape &s)

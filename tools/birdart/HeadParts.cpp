@@ -68,6 +68,25 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
     }
 }
 
+// A crane's stripe: from behind the eye over the rear of the head and down the hind side of the upper neck,
+// ending where the lower neck begins; the front of the neck keeps its colour.
+void PaintNeckStripe(QPainter &painter, const BirdShape &s, const QColor &colour)
+{
+    const double r = s.headRadius;
+    QPainterPath stripe(s.eye + QPointF(-r * 0.4, r * 0.05));
+    stripe.lineTo(s.headCentre + QPointF(-r * 0.72, r * 0.45));
+    const double width = s.neckLine.isEmpty() ? r * 0.4 : s.neckWidth * 0.55;
+    for (double at = 0.85; !s.neckLine.isEmpty() && at >= 0.44; at -= 0.08) {
+        const double angle = s.neckLine.angleAtPercent(at) * M_PI / 180;
+        const QPointF back(-std::sin(angle), -std::cos(angle)); // across the neck, to its hind side
+        stripe.lineTo(s.neckLine.pointAtPercent(at) + back * s.neckWidth * 0.28);
+    }
+    painter.save();
+    painter.setClipPath(s.neck.united(Circle(s.headCentre, r, r)));
+    painter.strokePath(stripe, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.restore();
+}
+
 // A ruff of fluffy feathers round the base of the neck, drawn before the head that sits in it.
 void PaintRuff(QPainter &painter, const BirdShape &s, const QColor &colour)
 {
@@ -125,16 +144,6 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
             painter.fillPath(Circle(at, r * 2, r * 0.28), marks.colour("collar", {}));
             painter.restore();
         }
-        if (marks.has("neckstripe")) { // from behind the eye down the side of the neck
-            const QPointF down = s.neckBase + (s.headCentre - s.neckBase) * 0.3 + QPointF(-r * 0.3, 0);
-            QPainterPath stripe(s.eye + QPointF(-r * 0.5, r * 0.1));
-            stripe.quadTo(s.headCentre + QPointF(-r * 0.6, r * 1.4), down);
-            painter.save();
-            painter.setClipPath(s.neck.united(Circle(s.headCentre, r, r)));
-            painter.strokePath(stripe,
-                               QPen(marks.colour("neckstripe", {}), r * 0.42, Qt::SolidLine, Qt::RoundCap));
-            painter.restore();
-        }
         PaintNeckMarks(painter, s, marks);
         Outline(painter, s.neck, colours.neck);
     }
@@ -182,6 +191,9 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     painter.fillPath(throat, colours.throat);
     if (marks.has("bib")) // hangs from the chin, right under the lower mandible, with no pale gap
         painter.fillPath(Bib(s), marks.colour("bib", {}));
+    if (marks.has("throatspot")) // a bluethroat's: a spot in the middle of the throat, ringed by its colour
+        painter.fillPath(Circle(s.chin + QPointF(-r * 0.25, r * 0.42), r * 0.17, r * 0.15),
+                         marks.colour("throatspot", {}));
     if (marks.has("earpatch")) { // behind the eye, fading down the side of the neck into the pale breast
         const QPainterPath patch = EarPatch(s);
         const QRectF box = patch.boundingRect();
@@ -243,6 +255,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         painter.fillPath(HalfCollar(s), marks.colour("halfcollar", {}));
     ShadeVolume(painter, head);
     painter.restore();
+    if (marks.has("neckstripe"))
+        PaintNeckStripe(painter, s, marks.colour("neckstripe", {}));
     PaintOuterMarks(painter, s, marks);
     PaintTippets(painter, s, marks);
     PaintBill(painter, s, marks, colours);

@@ -57,7 +57,8 @@ const std::map<std::string_view, BillShape> &BillShapeNames()
         {"decurved", BillShape::Decurved}, {"hooked", BillShape::Hooked},
         {"crossed", BillShape::Crossed},   {"heavy", BillShape::Heavy},
         {"dagger", BillShape::Dagger},     {"spatulate", BillShape::Spatulate},
-        {"needle", BillShape::Needle},     {"casque", BillShape::Casque}};
+        {"needle", BillShape::Needle},     {"casque", BillShape::Casque},
+        {"hooktip", BillShape::HookTip}};
     return names;
 }
 

@@ -8,7 +8,8 @@ void ShapeBill(Anatomy &a, BillShape shape)
     if (shape == BillShape::Plan) // the plan's own bill keeps its hook, droop, bend and flat tip
         return;
     const double r = a.headRadius;
-    a.billHook = 0, a.billDroop = 0, a.billCurve = 0, a.billDecurve = 0, a.flatBill = false;
+    a.billHook = 0, a.billDroop = 0, a.billCurve = 0, a.billDecurve = 0, a.flatBill = false,
+    a.parrotBill = false;
     switch (shape) {
     case BillShape::Plan:
         return;
@@ -23,6 +24,9 @@ void ShapeBill(Anatomy &a, BillShape shape)
         break;
     case BillShape::Hooked:
         a.billLength = r * 0.95, a.billDepth = r * 0.62, a.billHook = 1.1;
+        break;
+    case BillShape::HookTip: // long and slender, only its tip bent into a small hook
+        a.billLength = r * 1.9, a.billDepth = r * 0.3, a.billHook = 0.5;
         break;
     case BillShape::Crossed:
         a.billLength = r * 0.8, a.billDepth = r * 0.55, a.crossedBill = true;
