@@ -2,7 +2,8 @@
 
 #include <string>
 
-// One answered question of a quiz, as the look back lists it.
+// One answered question of a quiz, judged once by the round: the score counted it, the look back lists it
+// and the players' progress keeps it.
 struct AnsweredQuestion
 {
     int bird = 0;                // the bird asked, an index of the level's birds

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// One judged answer as the session hands it on to be remembered. Birds go by their German full name, so
-// that the same bird played from another folder or in another language is the same bird.
+// One answer as the round judged it, handed on by the session to be remembered. Birds go by their German full
+// name, so that the same bird played from another folder or in another language is the same bird.
 struct JudgedAnswer
 {
     std::int64_t utcMillis = 0;

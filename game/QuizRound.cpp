@@ -54,8 +54,9 @@ void QuizRound::asked()
     ++serial;
 }
 
-bool QuizRound::judge(AnsweredQuestion answer, const std::string &decimalSeparator)
+AnsweredQuestion QuizRound::judge(AnsweredQuestion answer, const std::string &decimalSeparator)
 {
+    // Whose answer it is, read before judging passes the turn.
     answer.player = player();
     answer.right = quiz.judge(answer.answer, answer.name);
     if (answer.right) {
@@ -69,10 +70,9 @@ bool QuizRound::judge(AnsweredQuestion answer, const std::string &decimalSeparat
     score1Text = quiz.score1(decimalSeparator);
     if (quiz.players == 2 && quiz.asked2 != 0)
         score2Text = quiz.score2(decimalSeparator);
-    const bool right = answer.right;
     answers.push_back(std::move(answer));
     ++answersRevision;
-    return right;
+    return answers.back();
 }
 
 void QuizRound::clearTexts()

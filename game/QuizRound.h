@@ -41,9 +41,10 @@ public:
     std::optional<int> nextBird(TTLBooleans &shown);
     // Counts the current question, once its picture is on view, and writes the heading.
     void asked();
-    // Judges chosen against the bird's name, writes the verdict and scores and lists the answer. Returns
-    // whether it was right.
-    bool judge(AnsweredQuestion answer, const std::string &decimalSeparator);
+    // Judges the name chosen for the current question against the bird's name, once: the answer comes back
+    // with who gave it and whether it was right, the one value the score counted, the look back lists
+    // (answered()) and the players' progress keeps. Writes the verdict and the scores; passes the turn.
+    AnsweredQuestion judge(AnsweredQuestion answer, const std::string &decimalSeparator);
     // Clears the heading, the verdict and the scores, as "Neuer Quiz" does; the answers listed stay.
     void clearTexts();
 

@@ -410,8 +410,7 @@ void QuizSession::judgeAnswer()
     answer.namedBird = level.birdNamed(chosenAnswer, bird);
     if (answer.namedBird > 0 && answer.namedBird != bird)
         answer.confusedPicture = level.pictureFileName(answer.namedBird, birds);
-    remember(answer);
-    round.judge(std::move(answer), decimalSeparator);
+    remember(round.judge(std::move(answer), decimalSeparator));
     if (round.over())
         endRound();
     else
@@ -494,20 +493,20 @@ void QuizSession::checkProgress()
     countDue();
 }
 
-void QuizSession::remember(const AnsweredQuestion &answer)
+void QuizSession::remember(const AnsweredQuestion &judged)
 {
     if (!progress.on())
         return;
     const std::vector<std::string> &german = level.germanNames(birds);
     const auto nameOf = [&](int bird) { return bird > 0 && bird < int(german.size()) ? german[std::size_t(bird)] : ""; };
-    JudgedAnswer judged;
-    judged.bird = nameOf(answer.bird);
-    judged.namedBird = nameOf(answer.namedBird);
-    judged.answer = answer.answer;
-    judged.right = answer.answer == answer.name;
-    judged.level = chosen.levelMarked();
-    judged.round = round.kind();
-    progress.remember(round.player(), std::move(judged));
+    JudgedAnswer kept;
+    kept.bird = nameOf(judged.bird);
+    kept.namedBird = nameOf(judged.namedBird);
+    kept.answer = judged.answer;
+    kept.right = judged.right;
+    kept.level = chosen.levelMarked();
+    kept.round = round.kind();
+    progress.remember(judged.player, std::move(kept));
     countDue();
 }
 

@@ -140,8 +140,8 @@ private:
 
     // Whether the level has birds to ask; when not, the box that says why.
     bool levelCanBeAsked();
-    // Hands a judged answer on to the players' progress.
-    void remember(const AnsweredQuestion &answer);
+    // Hands the answer the round judged on to the players' progress, as it was judged and by whom.
+    void remember(const AnsweredQuestion &judged);
     // Counts the birds due anew, for the menu.
     void countDue();
 

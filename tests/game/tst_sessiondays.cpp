@@ -1,5 +1,6 @@
 // The session across days: every judged answer goes out to the progress port, and the birds a player
 // missed one day come back due the next, in a round of their own; the clock is the port's, set by the test.
+#include "LocalTime.h"
 #include "QuizSession.h"
 #include "TestBirds.h"
 
@@ -36,13 +37,8 @@ public:
     // Local time on day d of December 2026 at hour h, in the zone the test set.
     void setDay(int day, int hour)
     {
-        std::tm local{};
-        local.tm_year = 2026 - 1900;
-        local.tm_mon = 11;
-        local.tm_mday = day;
-        local.tm_hour = hour;
-        local.tm_isdst = -1;
-        clock = std::int64_t(std::mktime(&local)) * 1000;
+        using namespace std::chrono;
+        clock = duration_cast<milliseconds>(LocalTime(2026y / December / day, hour).time_since_epoch()).count();
     }
 
     std::int64_t clock = 0;

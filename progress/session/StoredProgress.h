@@ -2,6 +2,8 @@
 
 #include "ProgressPort.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +16,13 @@ class ProgressStore;
 class StoredProgress : public ProgressPort
 {
 public:
-    // The store at path, opened at the first need of it.
+    // The time now; the day it falls on is the local calendar's (localDay).
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // The store at path, opened at the first need of it, kept by the computer's clock.
     explicit StoredProgress(std::string path);
+    // The same by another clock, so that a test plays a month in a second.
+    StoredProgress(std::string path, Clock clock);
     ~StoredProgress() override;
 
     std::int64_t now() override;
@@ -37,6 +44,7 @@ private:
     void fail(const std::string &why);
 
     std::string file;
+    Clock clock;
     std::string dataFolder;
     std::unique_ptr<ProgressStore> opened;
     bool failed = false;

@@ -3,8 +3,6 @@
 #include "ProgressError.h"
 #include "ProgressStore.h"
 
-#include <QDateTime>
-
 namespace {
 
 RoundKind KindOf(AskedBirds asked)
@@ -22,13 +20,18 @@ RoundKind KindOf(AskedBirds asked)
 
 } // namespace
 
-StoredProgress::StoredProgress(std::string path) : file(std::move(path)) {}
+StoredProgress::StoredProgress(std::string path)
+    : StoredProgress(std::move(path), [] { return std::chrono::system_clock::now(); })
+{
+}
+
+StoredProgress::StoredProgress(std::string path, Clock clock) : file(std::move(path)), clock(std::move(clock)) {}
 
 StoredProgress::~StoredProgress() = default;
 
 std::int64_t StoredProgress::now()
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    return std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch()).count();
 }
 
 ProgressStore *StoredProgress::store()
