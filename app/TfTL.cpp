@@ -149,7 +149,7 @@ void TfTL::bindHandlers()
     for (QLineEdit *name : {ui->edName1, ui->edName2})
         connect(name, &QLineEdit::editingFinished, this, &TfTL::namePlayers);
     // Another window on the same store may have answered: the menu shows the birds due as they are now.
-    connect(ui->mFile, &QMenu::aboutToShow, this, [this] { run([this] { session.checkProgress(); }); });
+    connect(ui->mFile, &QMenu::aboutToShow, this, [this] { run([this] { session.countDue(); }); });
 }
 
 void TfTL::run(const std::function<void()> &event)

@@ -20,7 +20,7 @@
 
 void TfTL::mFileProgressClick()
 {
-    run([this] { session.checkProgress(); });
+    run([this] { session.countDue(); });
     auto *window = findChild<ProgressWindow *>("progressWindow", Qt::FindDirectChildrenOnly);
     if (!window)
         window = new ProgressWindow(this, session, zoom->zoom());

@@ -489,11 +489,6 @@ void QuizSession::reloadProgress()
     countDue();
 }
 
-void QuizSession::checkProgress()
-{
-    countDue();
-}
-
 void QuizSession::remember(const AnsweredQuestion &answer)
 {
     if (!progress.on())

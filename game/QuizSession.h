@@ -58,9 +58,9 @@ public:
     // The store of the players' progress changed beneath the session (another store read in, a player
     // deleted or renamed): their memory is read again and the birds due counted anew.
     void reloadProgress();
-    // Another window may have changed the store: if it did, the players' memory is read again; the birds due
-    // are counted anew either way.
-    void checkProgress();
+    // Counts the birds due anew, for the menu; another window may have changed the store, and if it did, the
+    // players' memory is read again first.
+    void countDue();
 
     // "Vogel-Diashow", the pause button and one step of the show's timer.
     void startShow();
@@ -142,8 +142,6 @@ private:
     bool levelCanBeAsked();
     // Hands a judged answer on to the players' progress.
     void remember(const AnsweredQuestion &answer);
-    // Counts the birds due anew, for the menu.
-    void countDue();
 
     PicturePort &pictures;
     const std::string decimalSeparator;
