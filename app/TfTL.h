@@ -84,7 +84,7 @@ public:
     void mHelpAboutClick();
     // "Funktionen und Tasten …": what the program offers beyond a quiz, and the keys that reach it.
     void mHelpKeysClick();
-    // The start button: starts a quiz, asks, judges, or stops a slide show, as its phase says.
+    // The start button: starts a quiz, asks, judges, or stops a slide show, as the session's round mode says.
     void btStartClick();
     // Pauses or continues the slide show.
     void btPauseClick();

@@ -89,7 +89,7 @@ public:
     // What the window shows.
     SessionView view() const;
 
-    // For tests and benchmarks: the state behind the view, read-only.
+    // The state behind the view, read-only.
     RoundMode mode() const { return roundMode; }
     const Settings &settings() const { return chosen; }
     const QuizRound &quizRound() const { return round; }
