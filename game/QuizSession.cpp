@@ -76,7 +76,6 @@ SessionView QuizSession::view() const
         break;
     }
     v.startEnabled = startAvailable();
-    v.returnInListClicksStart = v.startEnabled && !waitsForAChosenAnswer();
     const bool roundOnView = roundRunning() || roundMode == RoundMode::QuizOver;
     v.roundName = !roundOnView                             ? ""
                   : round.kind() == AskedBirds::Missed ? "Wiederholung"
