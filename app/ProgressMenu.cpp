@@ -1,83 +1,91 @@
-// The window's menu items about the players' progress: its window, and the store written out, read in and
-// cleared.
-#include "TfTL.h"
+#include "ProgressMenu.h"
 
 #include "CsvExport.h"
 #include "FileChoice.h"
 #include "InformationBox.h"
 #include "PlayerChoice.h"
-#include "PlayerNameCompletion.h"
 #include "PlayersDialog.h"
 #include "ProgressStore.h"
 #include "ProgressTask.h"
 #include "ProgressWindow.h"
-#include "WindowZoom.h"
-#include "ui_TfTL.h"
+#include "QuizSession.h"
+#include "StoredProgress.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-void TfTL::mFileProgressClick()
+ProgressMenu::ProgressMenu(QWidget *window, QuizSession &session, StoredProgress &progress, RunEvent run)
+    : QObject(window), window(window), session(session), progress(progress), run(std::move(run))
 {
-    run([this] { session.countDue(); });
-    auto *window = findChild<ProgressWindow *>("progressWindow", Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new ProgressWindow(this, session, zoom->zoom());
-    QStringList players{ui->edName1->text()};
-    if (session.settings().playersMarked() == 2)
-        players << ui->edName2->text();
-    window->open(progress.store(), QString::fromStdString(progress.path()), players,
-                 localDay(QDateTime::currentMSecsSinceEpoch()));
-    window->show();
-    window->raise();
-    window->activateWindow();
-    tellProgressComplaint();
 }
 
-void TfTL::mFileProgressExportClick()
+void ProgressMenu::mFileDueClick()
+{
+    run([this] { session.startDueRound(); });
+}
+
+void ProgressMenu::mFileAboutToShow()
+{
+    run([this] { session.countDue(); });
+}
+
+void ProgressMenu::mFileProgressClick(const QStringList &playersAtScreen, double zoom)
+{
+    run([this] { session.countDue(); });
+    auto *shown = window->findChild<ProgressWindow *>("progressWindow", Qt::FindDirectChildrenOnly);
+    if (!shown)
+        shown = new ProgressWindow(window, session, zoom);
+    shown->open(progress.store(), QString::fromStdString(progress.path()), playersAtScreen,
+                localDay(QDateTime::currentMSecsSinceEpoch()));
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+    tellComplaint();
+}
+
+void ProgressMenu::mFileProgressExportClick()
 {
     exportCsv(QStringLiteral("Fortschritt exportieren"), QStringLiteral("tirilo-fortschritt.csv"),
                QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“."), ProgressCsv);
 }
 
-void TfTL::mFileSummaryExportClick()
+void ProgressMenu::mFileSummaryExportClick()
 {
     exportCsv(QStringLiteral("Übersicht exportieren"), QStringLiteral("tirilo-uebersicht.csv"),
                QStringLiteral("Die Übersicht aller Spieler steht jetzt in „%1“."), SummaryCsv);
 }
 
-void TfTL::exportCsv(const QString &title, const QString &suggestedName, const QString &written,
+void ProgressMenu::exportCsv(const QString &title, const QString &suggestedName, const QString &written,
                      std::string (*table)(ProgressStore &, const TTLRecords &))
 {
-    RunProgressTask(this, progress, title, [&](ProgressStore &store) {
+    RunProgressTask(window, progress, title, [&](ProgressStore &store) {
         const QString file =
-            ChooseFile(this, {true, title, QDir::home().filePath(suggestedName), QStringLiteral("Tabellen (*.csv)")});
+            ChooseFile(window, {true, title, QDir::home().filePath(suggestedName), QStringLiteral("Tabellen (*.csv)")});
         if (file.isEmpty())
             return;
         WriteCsvFile(table(store, session.catalogues().german), QDir::toNativeSeparators(file).toStdString());
-        ShowInformation(this, title, written.arg(file),
+        ShowInformation(window, title, written.arg(file),
                         QStringLiteral("LibreOffice Calc und Excel öffnen die Datei als Tabelle."));
     });
 }
 
-void TfTL::mFileProgressImportClick()
+void ProgressMenu::mFileProgressImportClick()
 {
     const QString title = QStringLiteral("Fortschritt einlesen");
-    RunProgressTask(this, progress, title, [&](ProgressStore &store) {
+    RunProgressTask(window, progress, title, [&](ProgressStore &store) {
         const QString file =
-            ChooseFile(this, {false, title, QDir::homePath(),
+            ChooseFile(window, {false, title, QDir::homePath(),
                               QStringLiteral("Fortschritt von Tirilo (*.sqlite);;Alle Dateien (*)")});
         if (file.isEmpty())
             return;
         if (QFileInfo(file).canonicalFilePath() == QFileInfo(QString::fromStdString(store.path())).canonicalFilePath()) {
-            ShowInformation(this, title, QStringLiteral("„%1“ ist die eigene Fortschrittsdatei.").arg(file), {});
+            ShowInformation(window, title, QStringLiteral("„%1“ ist die eigene Fortschrittsdatei.").arg(file), {});
             return;
         }
         const ImportResult result = store.importFrom(file.toStdString());
-        run([this] { session.reloadProgress(); });
-        refreshPlayerNames();
-        ShowInformation(this, title,
+        storeChanged();
+        ShowInformation(window, title,
                         result.newAnswers == 0   ? QStringLiteral("Aus „%1“ kam keine neue Antwort: alle waren schon hier.").arg(file)
                         : result.newAnswers == 1 ? QStringLiteral("Aus „%1“ wurde eine neue Antwort übernommen.").arg(file)
                                                  : QStringLiteral("Aus „%1“ wurden %2 neue Antworten übernommen.")
@@ -87,25 +95,22 @@ void TfTL::mFileProgressImportClick()
     });
 }
 
-void TfTL::mFileProgressDeleteClick()
+void ProgressMenu::mFileProgressDeleteClick(const QStringList &playersAtScreen)
 {
     const QString title = QStringLiteral("Fortschritt löschen");
-    RunProgressTask(this, progress, title, [&](ProgressStore &store) {
-        QStringList players{ui->edName1->text()};
-        if (session.settings().playersMarked() == 2)
-            players << ui->edName2->text();
+    RunProgressTask(window, progress, title, [&](ProgressStore &store) {
+        QStringList players = playersAtScreen;
         for (const std::string &stored : store.players())
             players << QString::fromStdString(stored);
         players.removeDuplicates();
         const std::optional<QString> player =
-            ChoosePlayer(this, title, QStringLiteral("Wessen Antworten sollen gelöscht werden?"), players);
+            ChoosePlayer(window, title, QStringLiteral("Wessen Antworten sollen gelöscht werden?"), players);
         if (!player ||
-            !ConfirmWithYes(this, title, QStringLiteral("Wirklich alle Antworten von „%1“ löschen?").arg(*player)))
+            !ConfirmWithYes(window, title, QStringLiteral("Wirklich alle Antworten von „%1“ löschen?").arg(*player)))
             return;
         const std::int64_t deleted = store.deletePlayer(player->toStdString());
-        run([this] { session.reloadProgress(); });
-        refreshPlayerNames();
-        ShowInformation(this, title,
+        storeChanged();
+        ShowInformation(window, title,
                         deleted == 0   ? QStringLiteral("Von „%1“ war keine Antwort gespeichert.").arg(*player)
                         : deleted == 1 ? QStringLiteral("Die eine Antwort von „%1“ ist gelöscht.").arg(*player)
                                        : QStringLiteral("Die %2 Antworten von „%1“ sind gelöscht.")
@@ -115,25 +120,25 @@ void TfTL::mFileProgressDeleteClick()
     });
 }
 
-void TfTL::mFileProgressPlayersClick()
+void ProgressMenu::mFileProgressPlayersClick()
 {
-    RunProgressTask(this, progress, QStringLiteral("Spieler verwalten"), [&](ProgressStore &store) {
-        PlayersDialog dialog(this, store, [this](const QString &from, const QString &to) {
-            // A name corrected in the store is corrected where it is typed, too.
-            for (QLineEdit *box : {ui->edName1, ui->edName2})
-                if (box->text() == from)
-                    box->setText(to);
-            run([this] {
-                session.namePlayers(ui->edName1->text().toStdString(), ui->edName2->text().toStdString());
-                session.reloadProgress();
-            });
-            refreshPlayerNames();
+    RunProgressTask(window, progress, QStringLiteral("Spieler verwalten"), [&](ProgressStore &store) {
+        PlayersDialog dialog(window, store, [this](const QString &from, const QString &to) {
+            emit playerRenamed(from, to);
+            emit playersChanged();
         });
         dialog.exec();
     });
 }
 
-void TfTL::refreshPlayerNames()
+void ProgressMenu::storeChanged()
 {
-    playerNames->refresh();
+    run([this] { session.reloadProgress(); });
+    emit playersChanged();
+}
+
+void ProgressMenu::tellComplaint()
+{
+    if (const std::optional<std::string> complaint = progress.takeComplaint())
+        ShowInformation(window, QStringLiteral("Lernfortschritt"), QString::fromStdString(*complaint), {});
 }
