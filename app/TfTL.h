@@ -27,7 +27,8 @@ class TfTL;
 // The one main window: its components (from TfTL.ui, each with its object name) and the handlers of their
 // events. Each handler hands its event to the session with plain values and draws the session's view; the
 // session decides. The entries of "Datei" about the players' progress and the settings kept between runs are
-// objects of their own, which the window owns and wires. Building it runs FormCreate, as starting the program does.
+// objects of their own, which the window owns and wires. Building it runs FormCreate, as starting the program
+// does.
 class TfTL : public QMainWindow
 {
     Q_OBJECT

@@ -47,21 +47,21 @@ void ProgressMenu::mFileProgressClick(const QStringList &playersAtScreen, double
 void ProgressMenu::mFileProgressExportClick()
 {
     exportCsv(QStringLiteral("Fortschritt exportieren"), QStringLiteral("tirilo-fortschritt.csv"),
-               QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“."), ProgressCsv);
+              QStringLiteral("Der Fortschritt aller Spieler steht jetzt in „%1“."), ProgressCsv);
 }
 
 void ProgressMenu::mFileSummaryExportClick()
 {
     exportCsv(QStringLiteral("Übersicht exportieren"), QStringLiteral("tirilo-uebersicht.csv"),
-               QStringLiteral("Die Übersicht aller Spieler steht jetzt in „%1“."), SummaryCsv);
+              QStringLiteral("Die Übersicht aller Spieler steht jetzt in „%1“."), SummaryCsv);
 }
 
 void ProgressMenu::exportCsv(const QString &title, const QString &suggestedName, const QString &written,
-                     std::string (*table)(ProgressStore &, const TTLRecords &))
+                             std::string (*table)(ProgressStore &, const TTLRecords &))
 {
     RunProgressTask(window, progress, title, [&](ProgressStore &store) {
-        const QString file =
-            ChooseFile(window, {true, title, QDir::home().filePath(suggestedName), QStringLiteral("Tabellen (*.csv)")});
+        const QString file = ChooseFile(
+            window, {true, title, QDir::home().filePath(suggestedName), QStringLiteral("Tabellen (*.csv)")});
         if (file.isEmpty())
             return;
         WriteCsvFile(table(store, session.catalogues().german), QDir::toNativeSeparators(file).toStdString());
@@ -76,22 +76,27 @@ void ProgressMenu::mFileProgressImportClick()
     RunProgressTask(window, progress, title, [&](ProgressStore &store) {
         const QString file =
             ChooseFile(window, {false, title, QDir::homePath(),
-                              QStringLiteral("Fortschritt von Tirilo (*.sqlite);;Alle Dateien (*)")});
+                                QStringLiteral("Fortschritt von Tirilo (*.sqlite);;Alle Dateien (*)")});
         if (file.isEmpty())
             return;
-        if (QFileInfo(file).canonicalFilePath() == QFileInfo(QString::fromStdString(store.path())).canonicalFilePath()) {
-            ShowInformation(window, title, QStringLiteral("„%1“ ist die eigene Fortschrittsdatei.").arg(file), {});
+        if (QFileInfo(file).canonicalFilePath() ==
+            QFileInfo(QString::fromStdString(store.path())).canonicalFilePath()) {
+            ShowInformation(window, title, QStringLiteral("„%1“ ist die eigene Fortschrittsdatei.").arg(file),
+                            {});
             return;
         }
         const ImportResult result = store.importFrom(file.toStdString());
         storeChanged();
-        ShowInformation(window, title,
-                        result.newAnswers == 0   ? QStringLiteral("Aus „%1“ kam keine neue Antwort: alle waren schon hier.").arg(file)
-                        : result.newAnswers == 1 ? QStringLiteral("Aus „%1“ wurde eine neue Antwort übernommen.").arg(file)
-                                                 : QStringLiteral("Aus „%1“ wurden %2 neue Antworten übernommen.")
-                                                       .arg(file)
-                                                       .arg(result.newAnswers),
-                        {});
+        ShowInformation(
+            window, title,
+            result.newAnswers == 0
+                ? QStringLiteral("Aus „%1“ kam keine neue Antwort: alle waren schon hier.").arg(file)
+            : result.newAnswers == 1
+                ? QStringLiteral("Aus „%1“ wurde eine neue Antwort übernommen.").arg(file)
+                : QStringLiteral("Aus „%1“ wurden %2 neue Antworten übernommen.")
+                      .arg(file)
+                      .arg(result.newAnswers),
+            {});
     });
 }
 
@@ -106,17 +111,18 @@ void ProgressMenu::mFileProgressDeleteClick(const QStringList &playersAtScreen)
         const std::optional<QString> player =
             ChoosePlayer(window, title, QStringLiteral("Wessen Antworten sollen gelöscht werden?"), players);
         if (!player ||
-            !ConfirmWithYes(window, title, QStringLiteral("Wirklich alle Antworten von „%1“ löschen?").arg(*player)))
+            !ConfirmWithYes(window, title,
+                            QStringLiteral("Wirklich alle Antworten von „%1“ löschen?").arg(*player)))
             return;
         const std::int64_t deleted = store.deletePlayer(player->toStdString());
         storeChanged();
-        ShowInformation(window, title,
-                        deleted == 0   ? QStringLiteral("Von „%1“ war keine Antwort gespeichert.").arg(*player)
-                        : deleted == 1 ? QStringLiteral("Die eine Antwort von „%1“ ist gelöscht.").arg(*player)
-                                       : QStringLiteral("Die %2 Antworten von „%1“ sind gelöscht.")
-                                             .arg(*player)
-                                             .arg(deleted),
-                        {});
+        ShowInformation(
+            window, title,
+            deleted == 0 ? QStringLiteral("Von „%1“ war keine Antwort gespeichert.").arg(*player)
+            : deleted == 1
+                ? QStringLiteral("Die eine Antwort von „%1“ ist gelöscht.").arg(*player)
+                : QStringLiteral("Die %2 Antworten von „%1“ sind gelöscht.").arg(*player).arg(deleted),
+            {});
     });
 }
 
