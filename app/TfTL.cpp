@@ -12,15 +12,18 @@
 #include "InformationBox.h"
 #include "MenuItems.h"
 #include "PlayerNameCompletion.h"
+#include "ProgressMenu.h"
 #include "ProgressTask.h"
 #include "ProgressLocation.h"
 #include "ReturnClicksButton.h"
 #include "ReviewWindow.h"
+#include "SettingsKeeper.h"
 #include "WindowLayout.h"
 #include "WindowZoom.h"
 #include "ui_TfTL.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLocale>
 #include <QMenu>
@@ -64,12 +67,15 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
     tiTL->setObjectName("tiTL");
     tiTL->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late and break a show's rhythm
     tiTL->setInterval(session.view().intervalMs);
+    const RunEvent runEvent = [this](const std::function<void()> &event) { run(event); };
+    progressMenu = new ProgressMenu(this, session, progress, runEvent);
+    keptSettings = std::make_unique<SettingsKeeper>(session, ui->edName1, ui->edName2, runEvent);
+    playerNames = new PlayerNameCompletion(this, {ui->edName1, ui->edName2}, [this] { return StoredPlayers(progress); });
     bindHandlers();
     progress.setDataFolder(session.folder());
-    playerNames = new PlayerNameCompletion(this, {ui->edName1, ui->edName2}, [this] { return StoredPlayers(progress); });
     FormCreate();
     // After the start-up, through the session's own operations, so that what is restored obeys its rules.
-    restoreSettings();
+    keptSettings->restore();
     // The players' memory is read once the window is on view: a large store need not delay the start.
     AfterFirstFrame(this, [this] { namePlayers(); });
 }
@@ -100,14 +106,8 @@ void TfTL::bindHandlers()
     bind(ui->mFileNew, &TfTL::mFileNewClick);
     bind(ui->mFileRepeat, &TfTL::mFileRepeatClick);
     bind(ui->mFileReview, &TfTL::mFileReviewClick);
-    bind(ui->mFileDue, &TfTL::mFileDueClick);
-    bind(ui->mFileProgress, &TfTL::mFileProgressClick);
-    bind(ui->mFileProgressExport, &TfTL::mFileProgressExportClick);
-    bind(ui->mFileSummaryExport, &TfTL::mFileSummaryExportClick);
-    bind(ui->mFileProgressImport, &TfTL::mFileProgressImportClick);
-    bind(ui->mFileProgressDelete, &TfTL::mFileProgressDeleteClick);
-    bind(ui->mFileProgressPlayers, &TfTL::mFileProgressPlayersClick);
-    bind(ui->mSettingsReset, &TfTL::mSettingsResetClick);
+    bindProgressMenu();
+    connect(ui->mSettingsReset, &QAction::triggered, this, [this] { keptSettings->mSettingsResetClick(); });
     bind(ui->mFileSlideshow, &TfTL::mFileSlideshowClick);
     bind(ui->mFileExit, &TfTL::mFileExitClick);
     onGroupChosen(Group(this, {ui->mSettingsPlayers1, ui->mSettingsPlayers2}, std::array{1, 2}),
@@ -148,8 +148,28 @@ void TfTL::bindHandlers()
     new ReturnClicksButton(ui->btPause, {ui->btPause});
     for (QLineEdit *name : {ui->edName1, ui->edName2})
         connect(name, &QLineEdit::editingFinished, this, &TfTL::namePlayers);
-    // Another window on the same store may have answered: the menu shows the birds due as they are now.
-    connect(ui->mFile, &QMenu::aboutToShow, this, [this] { run([this] { session.checkProgress(); }); });
+}
+
+void TfTL::bindProgressMenu()
+{
+    ProgressMenu *menu = progressMenu;
+    const auto bind = [menu](QAction *item, void (ProgressMenu::*handler)()) {
+        connect(item, &QAction::triggered, menu, handler);
+    };
+    bind(ui->mFileDue, &ProgressMenu::mFileDueClick);
+    connect(ui->mFile, &QMenu::aboutToShow, menu, &ProgressMenu::mFileAboutToShow);
+    connect(ui->mFileProgress, &QAction::triggered, menu, [this] {
+        progressMenu->mFileProgressClick(playersAtScreen(session.settings().playersMarked()), zoom->zoom());
+    });
+    bind(ui->mFileProgressExport, &ProgressMenu::mFileProgressExportClick);
+    bind(ui->mFileSummaryExport, &ProgressMenu::mFileSummaryExportClick);
+    bind(ui->mFileProgressImport, &ProgressMenu::mFileProgressImportClick);
+    connect(ui->mFileProgressDelete, &QAction::triggered, menu, [this] {
+        progressMenu->mFileProgressDeleteClick(playersAtScreen(session.settings().playersMarked()));
+    });
+    bind(ui->mFileProgressPlayers, &ProgressMenu::mFileProgressPlayersClick);
+    connect(menu, &ProgressMenu::playerRenamed, this, &TfTL::correctPlayerName);
+    connect(menu, &ProgressMenu::playersChanged, playerNames, &PlayerNameCompletion::refresh);
 }
 
 void TfTL::run(const std::function<void()> &event)
@@ -169,7 +189,7 @@ void TfTL::run(const std::function<void()> &event)
         session.messageClosed(*message);
         draw();
     }
-    tellProgressComplaint();
+    progressMenu->tellComplaint();
 }
 
 void TfTL::namePlayers()
@@ -177,10 +197,23 @@ void TfTL::namePlayers()
     run([this] { session.namePlayers(ui->edName1->text().toStdString(), ui->edName2->text().toStdString()); });
 }
 
-void TfTL::tellProgressComplaint()
+void TfTL::correctPlayerName(const QString &from, const QString &to)
 {
-    if (const std::optional<std::string> complaint = progress.takeComplaint())
-        ShowInformation(this, QStringLiteral("Lernfortschritt"), QString::fromStdString(*complaint), {});
+    for (QLineEdit *box : {ui->edName1, ui->edName2})
+        if (box->text() == from)
+            box->setText(to);
+    run([this] {
+        session.namePlayers(ui->edName1->text().toStdString(), ui->edName2->text().toStdString());
+        session.reloadProgress();
+    });
+}
+
+QStringList TfTL::playersAtScreen(int players) const
+{
+    QStringList names{ui->edName1->text()};
+    if (players == 2)
+        names << ui->edName2->text();
+    return names;
 }
 
 void TfTL::showMessage(const MessageView &message)
@@ -227,11 +260,6 @@ void TfTL::mFileReviewClick()
     review->raise();
     review->activateWindow();
     review->focusFirstRow();
-}
-
-void TfTL::mFileDueClick()
-{
-    run([this] { session.startDueRound(); });
 }
 
 void TfTL::mFileSlideshowClick()
@@ -393,10 +421,7 @@ void TfTL::draw()
         // Typing a name's first letters finds it, and Return answers.
         ui->cobBirds->setFocus();
     if (review && review->isVisible() && (changed(&SessionView::answeredRevision) || !reviewCurrent)) {
-        QStringList names{ui->edName1->text()};
-        if (view.answeredByTwo)
-            names << ui->edName2->text();
-        review->list(view.quizSerial, *view.answered, names);
+        review->list(view.quizSerial, *view.answered, playersAtScreen(view.answeredByTwo ? 2 : 1));
         reviewCurrent = true;
     }
     drawnView = view;
@@ -450,4 +475,10 @@ void TfTL::drawPicture(const PictureView &picture)
         ui->imBird->setText(QStringLiteral("Bild nicht lesbar:\n") + path);
         break;
     }
+}
+
+void TfTL::closeEvent(QCloseEvent *event)
+{
+    keptSettings->save();
+    QMainWindow::closeEvent(event);
 }

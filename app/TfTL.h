@@ -5,6 +5,7 @@
 #include "WindowPictures.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@ class QActionGroup;
 class AnswerListModel;
 class QTimer;
 class PlayerNameCompletion;
+class ProgressMenu;
+class SettingsKeeper;
 class ReviewWindow;
 class WindowZoom;
 struct TfTLProbe;
@@ -23,7 +26,9 @@ class TfTL;
 
 // The one main window: its components (from TfTL.ui, each with its object name) and the handlers of their
 // events. Each handler hands its event to the session with plain values and draws the session's view; the
-// session decides. Building it runs FormCreate, as starting the program does.
+// session decides. The entries of "Datei" about the players' progress and the settings kept between runs are
+// objects of their own, which the window owns and wires. Building it runs FormCreate, as starting the program
+// does.
 class TfTL : public QMainWindow
 {
     Q_OBJECT
@@ -45,20 +50,6 @@ public:
     void mFileRepeatClick();
     // "Rückblick …": the window listing every answer of the last quiz.
     void mFileReviewClick();
-    // "Fällige Vögel": a round of the birds due today for the player(s).
-    void mFileDueClick();
-    // "Fortschritt …": the window of the players' progress.
-    void mFileProgressClick();
-    // "Fortschritt exportieren …", "Fortschritt einlesen …" and "Fortschritt löschen …".
-    void mFileProgressExportClick();
-    // "Übersicht exportieren …": one row per player, for a parent or teacher.
-    void mFileSummaryExportClick();
-    void mFileProgressImportClick();
-    void mFileProgressDeleteClick();
-    // "Spieler verwalten …": a stored player renamed or merged into another.
-    void mFileProgressPlayersClick();
-    // "Einstellungen zurücksetzen": the settings of a first start, now and at the next start.
-    void mSettingsResetClick();
     // "Vogel-Diashow": starts the slide show of the level's birds afresh.
     void mFileSlideshowClick();
     // "Verlassen": closes the window, which ends the program.
@@ -84,7 +75,7 @@ public:
     void mHelpAboutClick();
     // "Funktionen und Tasten …": what the program offers beyond a quiz, and the keys that reach it.
     void mHelpKeysClick();
-    // The start button: starts a quiz, asks, judges, or stops a slide show, as its phase says.
+    // The start button: starts a quiz, asks, judges, or stops a slide show, as the session's round mode says.
     void btStartClick();
     // Pauses or continues the slide show.
     void btPauseClick();
@@ -100,19 +91,13 @@ private:
 
     // Hands the names typed into edName1 and edName2 to the session: whose progress is kept.
     void namePlayers();
-    // The stored players' names the name boxes complete from, read anew after the store changed.
-    void refreshPlayerNames();
-    // Writes a table of the store made by table (names and levels from the bird list played) to a file the
-    // user chooses, offering suggestedName, and says in a box titled title that it is written ("%1": the file).
-    void exportCsv(const QString &title, const QString &suggestedName, const QString &written,
-                   std::string (*table)(ProgressStore &, const TTLRecords &));
-    // Says once, in a box, why progress is not kept.
-    void tellProgressComplaint();
-    // The settings kept from the last run, restored at start-up, and saved when the window closes.
-    void restoreSettings();
-    void saveSettings();
+    // A stored player renamed: where the old name is typed, the new one is, and the players are named again.
+    void correctPlayerName(const QString &from, const QString &to);
+    // The names typed of the players at the screen: the first, and the second where two play.
+    QStringList playersAtScreen(int players) const;
 
     void bindHandlers();
+    void bindProgressMenu();
     // Hands an event to the session, guarded, then draws; then shows the boxes the session asks for.
     void run(const std::function<void()> &event);
     void onGroupChosen(QActionGroup *group, void (TfTL::*handler)(QAction *));
@@ -131,6 +116,8 @@ private:
     ReviewWindow *review = nullptr;
     WindowZoom *zoom = nullptr;
     PlayerNameCompletion *playerNames = nullptr;
+    ProgressMenu *progressMenu = nullptr;
+    std::unique_ptr<SettingsKeeper> keptSettings;
     WindowPictures pictures;
     StoredProgress progress;
     QuizSession session;

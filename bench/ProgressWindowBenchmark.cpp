@@ -92,7 +92,7 @@ QuizSession *counting = nullptr;
 void CountDueWithChangeCheck(benchmark::State &state)
 {
     for (auto _ : state) {
-        counting->checkProgress();
+        counting->countDue();
         benchmark::DoNotOptimize(counting->view().dueCaption);
     }
     state.SetLabel(counting->view().dueCaption);

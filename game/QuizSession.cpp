@@ -76,7 +76,6 @@ SessionView QuizSession::view() const
         break;
     }
     v.startEnabled = startAvailable();
-    v.returnInListClicksStart = v.startEnabled && !waitsForAChosenAnswer();
     const bool roundOnView = roundRunning() || roundMode == RoundMode::QuizOver;
     v.roundName = !roundOnView                             ? ""
                   : round.kind() == AskedBirds::Missed ? "Wiederholung"
@@ -485,11 +484,6 @@ void QuizSession::namePlayers(const std::string &first, const std::string &secon
 void QuizSession::reloadProgress()
 {
     progress.reload();
-    countDue();
-}
-
-void QuizSession::checkProgress()
-{
     countDue();
 }
 

@@ -58,9 +58,9 @@ public:
     // The store of the players' progress changed beneath the session (another store read in, a player
     // deleted or renamed): their memory is read again and the birds due counted anew.
     void reloadProgress();
-    // Another window may have changed the store: if it did, the players' memory is read again; the birds due
-    // are counted anew either way.
-    void checkProgress();
+    // Counts the birds due anew, for the menu; another window may have changed the store, and if it did, the
+    // players' memory is read again first.
+    void countDue();
 
     // "Vogel-Diashow", the pause button and one step of the show's timer.
     void startShow();
@@ -89,7 +89,7 @@ public:
     // What the window shows.
     SessionView view() const;
 
-    // For tests and benchmarks: the state behind the view, read-only.
+    // The state behind the view, read-only.
     RoundMode mode() const { return roundMode; }
     const Settings &settings() const { return chosen; }
     const QuizRound &quizRound() const { return round; }
@@ -142,8 +142,6 @@ private:
     bool levelCanBeAsked();
     // Hands the answer the round judged on to the players' progress, as it was judged and by whom.
     void remember(const AnsweredQuestion &judged);
-    // Counts the birds due anew, for the menu.
-    void countDue();
 
     PicturePort &pictures;
     const std::string decimalSeparator;

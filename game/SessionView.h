@@ -47,9 +47,6 @@ struct SessionView
     // The start button: its caption says what its next click does.
     std::string startCaption;
     bool startEnabled = true;
-    // Return in the answer list clicks the start button: not while a question waits for an answer that was
-    // not chosen for it.
-    bool returnInListClicksStart = true;
 
     std::string quizHeading;
     std::string verdict;

@@ -417,11 +417,9 @@ private slots:
         Session s;
         s.play("SR");
         s.play("S");
-        QVERIFY(!s.session.view().returnInListClicksStart);
         s.session.returnInList(s.session.view().chosenAnswer);
         QCOMPARE(s.session.view().startCaption, std::string("Antwort"));
         s.session.chooseAnswer(2);
-        QVERIFY(s.session.view().returnInListClicksStart);
         s.session.returnInList(2);
         QCOMPARE(s.session.view().startCaption, std::string("Frage"));
         s.session.returnInList(2); // the next question

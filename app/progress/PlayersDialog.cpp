@@ -1,7 +1,7 @@
 #include "PlayersDialog.h"
 
 #include "CalendarDay.h"
-#include "GermanDate.h"
+#include "DateText.h"
 #include "InformationBox.h"
 #include "PlayerChoice.h"
 #include "ProgressError.h"
@@ -52,7 +52,7 @@ void PlayersDialog::fill()
     for (const StoredPlayer &player : store.playersPlayed()) {
         auto *item = new QTreeWidgetItem(
             players, {QString::fromStdString(player.name), QString::number(player.answers),
-                      player.answers > 0 ? GermanDate(localDay(player.lastUtcMillis)) : QString()});
+                      player.answers > 0 ? DateText(localDay(player.lastUtcMillis)) : QString()});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     const int count = players->topLevelItemCount();

@@ -1,6 +1,6 @@
 #include "DayChart.h"
 
-#include "GermanDate.h"
+#include "DateText.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "ProgressTable.h"
 
 #include "BirdPicture.h"
-#include "GermanDate.h"
+#include "DateText.h"
 
 #include <limits>
 
@@ -69,14 +69,14 @@ QVariant ProgressTable::text(const Row &row, int column) const
     case Share:
         return row.asked == 0 ? QString() : QString::number(qRound(100.0 * row.right / row.asked)) + " %";
     case LastSeen:
-        return row.asked == 0 ? QString() : GermanDate(localDay(row.lastSeenUtc));
+        return row.asked == 0 ? QString() : DateText(localDay(row.lastSeenUtc));
     case NextDue:
         // A bird never asked is neither due nor not: it is new, and a round of the birds due brings it.
         if (row.asked == 0)
             return QStringLiteral("neu");
         if (!row.nextDue)
             return QString();
-        return *row.nextDue <= today ? QStringLiteral("heute") : GermanDate(*row.nextDue);
+        return *row.nextDue <= today ? QStringLiteral("heute") : DateText(*row.nextDue);
     case NamedInstead:
         return row.namedInstead;
     default:

@@ -1,4 +1,4 @@
-#include "GermanDate.h"
+#include "DateText.h"
 
 QDate DateOf(CalendarDay day)
 {
@@ -6,7 +6,7 @@ QDate DateOf(CalendarDay day)
     return QDate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
 }
 
-QString GermanDate(CalendarDay day)
+QString DateText(CalendarDay day)
 {
     // The same spelling as the session's boxes and the export write.
     return QString::fromStdString(germanDate(day));

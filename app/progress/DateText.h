@@ -9,4 +9,4 @@
 QDate DateOf(CalendarDay day);
 
 // A day as German dates are written: "17.03.2026".
-QString GermanDate(CalendarDay day);
+QString DateText(CalendarDay day);
