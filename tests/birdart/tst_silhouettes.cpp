@@ -74,12 +74,16 @@ private slots:
     void climbersBraceTheTailAgainstTheTrunk()
     {
         QFETCH(QString, bird);
-        const QImage picture = PaintPlate(Tagged(SampleBird(bird.toStdString()), {"tail"}, Magenta));
-        const std::vector<QPoint> tail = Pixels(picture, IsMagenta);
+        // The bird in magenta, its tail green: what is left is backdrop, where bark is brown and the leaves
+        // behind it green.
+        const QImage picture = PaintPlate(Tagged(Silhouette(SampleBird(bird.toStdString())), {"tail"}, Green));
+        const std::vector<QPoint> tail = Pixels(picture, IsPureGreen);
         QVERIFY(!tail.empty());
         const QPoint tip = *std::max_element(tail.begin(), tail.end(),
                                              [](QPoint a, QPoint b) { return a.x() < b.x(); });
-        const auto bark = [](QRgb p) { return qRed(p) > qGreen(p) + 6 && qGray(p) < 140; };
+        const auto bark = [](QRgb p) {
+            return !IsMagenta(p) && !IsPureGreen(p) && qRed(p) > qGreen(p) + 6 && qGray(p) < 140;
+        };
         bool touches = false;
         for (int dx = 1; dx <= 4; ++dx)
             for (int dy = -3; dy <= 3; ++dy)
