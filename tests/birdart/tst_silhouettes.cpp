@@ -62,6 +62,14 @@ private slots:
         QVERIFY2(short_ >= least && short_ <= most, qPrintable(QString::number(short_)));
     }
 
+    // The willow warbler's long wing tip reaches far down its tail; the chiffchaff's short one stops high.
+    void willowWarblerHasTheLongerPrimaryProjection()
+    {
+        const double willow = WingShortOfTailTip(SampleBird("Fitis"));
+        const double chiff = WingShortOfTailTip(SampleBird("Zilpzalp"));
+        QVERIFY2(chiff > willow + 0.15, qPrintable(Numbers(chiff, willow)));
+    }
+
     // A climber props itself on its stiff tail: the tail's tip touches the bark of the trunk its feet grip.
     void climbersBraceTheTailAgainstTheTrunk_data()
     {
