@@ -101,6 +101,12 @@ private slots:
                                                     << "backbands";
         QTest::newRow("serin_yellow_forehead") << "Girlitz"
                                                << "forehead";
+        QTest::newRow("chiffchaff_eye_crescent") << "Zilpzalp"
+                                                 << "eyecrescent";
+        QTest::newRow("marsh_tit_bill_spot") << "Sumpfmeise"
+                                             << "billspot";
+        QTest::newRow("short-toed_treecreeper_wing_bar") << "Gartenbaumläufer"
+                                                         << "stepbar";
     }
 
     void firstMarkIsSixPixelsAcross()
@@ -113,6 +119,40 @@ private slots:
         const double across =
             Across(Pixels(PaintPlate(Tagged(marks, {key.constData()}, Magenta)), IsMagenta));
         QVERIFY2(across >= 6, qPrintable(QString::number(across)));
+    }
+
+    // The willow warbler's brow runs long from the bill to well behind the eye; the chiffchaff's is short.
+    void willowWarblerHasTheLongerBrow()
+    {
+        const double willow = ProfileOf(PartPixels("Fitis", {"brow"})).length;
+        const double chiff = ProfileOf(PartPixels("Zilpzalp", {"brow"})).length;
+        QVERIFY2(willow > chiff * 1.6, qPrintable(Numbers(willow, chiff)));
+    }
+
+    // The short-toed treecreeper's pale wing bar steps back halfway across the wing: its half nearer the
+    // wing's lower edge lies further along the wing than the other half.
+    void shortToedTreecreeperWingBarSteps()
+    {
+        const BirdMarks bird = SampleBird("Gartenbaumläufer");
+        const Profile wing = ProfileOf(PartPixels(bird, {"wings", "primaries"}));
+        const std::vector<QPoint> bar = PartPixels(bird, {"stepbar"});
+        QVERIFY(bar.size() > 20);
+        const QPointF normal(-wing.axis.y(), wing.axis.x());
+        std::vector<std::pair<double, double>> at; // across, along
+        for (const QPoint &p : bar) {
+            const QPointF d = QPointF(p) - wing.centre;
+            at.emplace_back(QPointF::dotProduct(d, normal), QPointF::dotProduct(d, wing.axis));
+        }
+        std::sort(at.begin(), at.end());
+        const auto meanAlong = [&](std::size_t from, std::size_t to) {
+            double sum = 0;
+            for (std::size_t i = from; i < to; ++i)
+                sum += at[i].second;
+            return sum / double(to - from);
+        };
+        const std::size_t half = at.size() / 2;
+        const double step = std::abs(meanAlong(0, half) - meanAlong(half, at.size()));
+        QVERIFY2(step >= 6, qPrintable(QString::number(step)));
     }
 
     // The willow tit's black bib spreads wider than the marsh tit's small one.

@@ -140,6 +140,12 @@ private slots:
                                                 << "bill" << 8 << any;
         QTest::newRow("budgerigar_throat_spots") << "Wellensittich" << "throatspots" << -any << 8 << 14
                                                  << any << "bill" << 2 << 14;
+        // The chiffchaff's pale crescent hugs the eye from below.
+        QTest::newRow("chiffchaff_eye_crescent") << "Zilpzalp" << "eyecrescent" << -3 << 3 << 4 << 14 << "eye"
+                                                 << 0 << 3;
+        // The marsh tit's pale spot sits on the upper mandible's base, in front of the eye.
+        QTest::newRow("marsh_tit_bill_spot") << "Sumpfmeise" << "billspot" << -any << -10 << -any << any
+                                             << "bill" << 0 << 2;
         // The hummingbird's gorget starts at the bill and covers the throat below the eye.
         QTest::newRow("hummingbird_gorget") << "Rubinkehlkolibri" << "gorget" << -any << any << 8 << any
                                             << "bill" << 0 << 2;
@@ -169,6 +175,37 @@ private slots:
         QVERIFY2(below >= minBelow && below <= maxBelow, qPrintable("below the eye " + Numbers(at.y(), eye.y())));
         const double gap = Gap(parts.mark, parts.other);
         QVERIFY2(gap >= minGap && gap <= maxGap, qPrintable("gap to the " + other + " " + QString::number(gap)));
+    }
+
+    // A brow that rests on the eye: right over the eye, the brow's lower edge lies within a few pixels
+    // above the eye's top, neither through the eye nor floating high over it.
+    void browRestsOnTheEye_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("willow_warbler") << "Fitis";
+        QTest::newRow("treecreeper") << "Waldbaumläufer";
+        QTest::newRow("short-toed_treecreeper") << "Gartenbaumläufer";
+    }
+
+    void browRestsOnTheEye()
+    {
+        QFETCH(QString, bird);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        const TwoParts parts = Apart(marks, "brow", {"eye"});
+        QVERIFY(!parts.mark.empty() && !parts.other.empty());
+        int left = 9999, right = -1, eyeTop = 9999;
+        for (const QPoint &p : parts.other)
+            left = std::min(left, p.x()), right = std::max(right, p.x()), eyeTop = std::min(eyeTop, p.y());
+        std::vector<QPoint> over; // the brow's pixels in the eye's columns, down to its top
+        for (const QPoint &p : parts.mark)
+            if (p.x() >= left && p.x() <= right && p.y() <= eyeTop + 1)
+                over.push_back(p);
+        QVERIFY2(!over.empty(), "no brow over the eye");
+        int browBottom = -1;
+        for (const QPoint &p : over)
+            browBottom = std::max(browBottom, p.y());
+        const int gap = eyeTop - browBottom; // -1: the brow's edge touches the eye
+        QVERIFY2(gap >= -1 && gap <= 5, qPrintable("brow above the eye's top " + QString::number(gap)));
     }
 
     // The goldfinch's red reaches from the forehead above the eye down to the chin below the bill, and

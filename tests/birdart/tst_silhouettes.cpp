@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QRect Box(const std::vector<QPoint> &points)
@@ -58,6 +60,44 @@ private slots:
         QFETCH(double, most);
         const double short_ = WingShortOfTailTip(SampleBird(bird.toStdString()));
         QVERIFY2(short_ >= least && short_ <= most, qPrintable(QString::number(short_)));
+    }
+
+    // The willow warbler's long wing tip reaches far down its tail; the chiffchaff's short one stops high.
+    void willowWarblerHasTheLongerPrimaryProjection()
+    {
+        const double willow = WingShortOfTailTip(SampleBird("Fitis"));
+        const double chiff = WingShortOfTailTip(SampleBird("Zilpzalp"));
+        QVERIFY2(chiff > willow + 0.15, qPrintable(Numbers(chiff, willow)));
+    }
+
+    // A climber props itself on its stiff tail: the tail's tip touches the bark of the trunk its feet grip.
+    void climbersBraceTheTailAgainstTheTrunk_data()
+    {
+        QTest::addColumn<QString>("bird");
+        for (const char *name : {"Buntspecht", "Kleinspecht", "Mittelspecht", "Grünspecht", "Schwarzspecht",
+                                 "Waldbaumläufer", "Gartenbaumläufer"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+
+    void climbersBraceTheTailAgainstTheTrunk()
+    {
+        QFETCH(QString, bird);
+        // The bird in magenta, its tail green: what is left is backdrop, where bark is brown and the leaves
+        // behind it green.
+        const QImage picture = PaintPlate(Tagged(Silhouette(SampleBird(bird.toStdString())), {"tail"}, Green));
+        const std::vector<QPoint> tail = Pixels(picture, IsPureGreen);
+        QVERIFY(!tail.empty());
+        const QPoint tip = *std::max_element(tail.begin(), tail.end(),
+                                             [](QPoint a, QPoint b) { return a.x() < b.x(); });
+        const auto bark = [](QRgb p) {
+            return !IsMagenta(p) && !IsPureGreen(p) && qRed(p) > qGreen(p) + 6 && qGray(p) < 140;
+        };
+        bool touches = false;
+        for (int dx = 1; dx <= 4; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (picture.rect().contains(tip + QPoint(dx, dy)) && bark(picture.pixel(tip + QPoint(dx, dy))))
+                    touches = true;
+        QVERIFY2(touches, qPrintable(QString("tail tip at %1, %2").arg(tip.x()).arg(tip.y())));
     }
 
     // Of each pair the first is the broader for its height: the compact buzzard against the slim falcon

@@ -69,7 +69,7 @@ Anatomy Woodpecker()
 {
     Anatomy a;
     a.bodyLength = 120, a.bodyHeight = 62, a.headRadius = 25, a.billLength = 30, a.billDepth = 11;
-    a.tailLength = 60, a.tailShape = TailShape::Pointed, a.tailDroop = 4, a.tilt = 68, a.clings = true;
+    a.tailLength = 60, a.tailShape = TailShape::Pointed, a.tailDroop = 4, a.tilt = 78, a.clings = true;
     a.legLength = 18, a.legWidth = 4, a.wingLength = 92;
     return a;
 }

@@ -2,6 +2,7 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -331,6 +332,15 @@ QPainterPath Neck(const QPainterPath &line, double width)
     return stroker.createStroke(line).simplified();
 }
 
+// The frame of a tail from root, pointing down and towards the trunk's edge at trunkX so that its tip
+// just reaches the bark, as a woodpecker props itself on its stiff tail.
+QTransform BracedTail(QPointF root, double trunkX, double length)
+{
+    const double reach = std::clamp((trunkX - root.x()) / length, -0.95, 0.95);
+    const double angle = std::atan2(std::sqrt(1 - reach * reach), reach) * 180 / M_PI;
+    return QTransform().translate(root.x(), root.y()).rotate(angle);
+}
+
 } // namespace
 
 BirdShape ShapeOf(const Anatomy &a)
@@ -351,9 +361,15 @@ BirdShape ShapeOf(const Anatomy &a)
         s.wing = s.bodyFrame.map(a.flipper ? Flipper(a) : FoldedWing(a));
     }
 
+    // A climber's feet grip the trunk at the foot anchor, the trunk's edge rising straight up through it.
+    s.footAnchor = s.bodyFrame.map(QPointF(-l * 0.1, h * 1.3));
     QTransform tailFrame = QTransform(s.bodyFrame).translate(-l * 0.82, -h * 0.05).rotate(180 - a.tailDroop);
-    if (a.clings) // the tail props the bird against the trunk
-        tailFrame = QTransform(s.bodyFrame).translate(-l * 0.82, h * 0.1).rotate(180 + a.tilt - 80);
+    if (a.clings) { // the stiff tail is braced against the bark: aimed down so that its tip reaches the trunk
+        const QPointF root = s.bodyFrame.map(QPointF(-l * 0.82, h * 0.1));
+        // A short tail cannot reach a trunk far out: the bird then clings closer, feet and tail on the bark.
+        s.footAnchor.setX(std::min(s.footAnchor.x(), root.x() + a.tailLength * 0.85));
+        tailFrame = BracedTail(root, s.footAnchor.x(), a.tailLength);
+    }
     s.tail = tailFrame.map(Tail(a));
     s.tailEdges = tailFrame.map(TailEdges(a));
     s.tailRoot = tailFrame.map(QPointF(0, 0));
@@ -389,7 +405,6 @@ BirdShape ShapeOf(const Anatomy &a)
     s.hips = s.bodyFrame.map(a.flipper ? QPointF(-l * 0.7, h * 0.3) : QPointF(-l * 0.05, h * 0.8));
     s.footY = a.swims ? s.bodyFrame.map(QPointF(0, h * 0.4)).y() : s.hips.y() + a.legLength;
     s.swims = a.swims;
-    s.footAnchor = s.bodyFrame.map(QPointF(-l * 0.1, h * 1.3));
 
     QPainterPath all =
         s.body.united(s.tail).united(s.wing).united(s.farWing).united(s.bill).united(s.lowerBill);

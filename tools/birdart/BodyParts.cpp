@@ -4,6 +4,7 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <cmath>
 
 #include <tuple>
@@ -273,6 +274,27 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         const QColor bar = marks.colour("bar", {});
         painter.fillPath(Band(shoulder, tip, 0.2, 0.235, 100), bar);
         painter.fillPath(Band(shoulder, tip, 0.34, 0.38, 100), bar);
+    }
+    if (marks.has("stepbar")) { // a pale bar whose edges step back halfway across the wing
+        const QPointF along = tip - shoulder;
+        const QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+        double low = 0, high = 0; // the wing's extent across the line from shoulder to tip
+        for (int i = 0; i < shape.wing.elementCount(); ++i) {
+            const double at = QPointF::dotProduct(shape.wing.elementAt(i) - shoulder, across);
+            low = std::min(low, at), high = std::max(high, at);
+        }
+        const auto slab = [&](double from, double to, double near, double far) {
+            QPainterPath part(shoulder + along * from + across * near);
+            part.lineTo(shoulder + along * to + across * near);
+            part.lineTo(shoulder + along * to + across * far);
+            part.lineTo(shoulder + along * from + across * far);
+            part.closeSubpath();
+            return part;
+        };
+        const double middle = (low + high) / 2;
+        const QColor bar = marks.colour("stepbar", {});
+        painter.fillPath(slab(0.28, 0.36, low - 1, middle), bar);
+        painter.fillPath(slab(0.36, 0.44, middle, high + 1), bar);
     }
     if (marks.has("wingedges")) { // fringes along the tertials and secondaries, in the wing's rear half
         const QPointF along = tip - shoulder;

@@ -81,6 +81,12 @@ void PaintFaceMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mark
         stroker.setCapStyle(Qt::RoundCap);
         painter.fillPath(stroker.createStroke(line), marks.colour("lores", {}));
     }
+    if (marks.has("eyecrescent")) { // a pale arc hugging the eye from below, under the eye stripe
+        const double e = s.eyeRadius;
+        QPainterPath arc(s.eye + QPointF(-e * 1.3, e * 0.8));
+        arc.quadTo(s.eye + QPointF(0, e * 2.1), s.eye + QPointF(e * 1.2, e * 0.8));
+        painter.fillPath(Stroke(arc, r * 0.12), marks.colour("eyecrescent", {}));
+    }
     if (marks.has("headedge")) { // a band bordering the dark head, from the forehead round the nape
         QPainterPath band;
         const QRectF round(s.headCentre - QPointF(r, r) * 0.86, QSizeF(2 * r, 2 * r) * 0.86);

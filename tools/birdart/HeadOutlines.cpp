@@ -44,13 +44,14 @@ QPainterPath Brow(const BirdShape &s, BrowShape shape)
         line.moveTo(s.eye + QPointF(r * 0.45, -e * 1.6));
         line.quadTo(above, back);
         return Stroke(line, r * 0.17);
-    case BrowShape::Long: // bright from the bill's base over the eye to the nape
+    case BrowShape::Long: // bright from the bill's base over the eye to the nape, resting on the eye
         line.moveTo(bill);
-        line.cubicTo(s.eye + QPointF(r * 0.3, -e * 2.1), above, back + QPointF(-r * 0.1, 0));
+        line.cubicTo(s.eye + QPointF(r * 0.3, -e * 1.8), s.eye + QPointF(-r * 0.1, -e * 1.9),
+                     back + QPointF(-r * 0.1, 0));
         return Stroke(line, r * 0.24);
-    case BrowShape::Short: // behind the eye only: it starts above the eye's middle
-        line.moveTo(s.eye + QPointF(0, -e * 2.1));
-        line.quadTo(s.eye + QPointF(-r * 0.4, -e * 2.2), back);
+    case BrowShape::Short: // a short dash from above the eye's middle back over the ear, just clear of the eye
+        line.moveTo(s.eye + QPointF(e * 0.2, -e * 1.5));
+        line.quadTo(s.eye + QPointF(-r * 0.3, -e * 1.65), s.eye + QPointF(-r * 0.62, -e * 1.3));
         return Stroke(line, r * 0.17);
     case BrowShape::Fore: // from the bill's base to the front of the eye, no further back
         line.moveTo(bill);

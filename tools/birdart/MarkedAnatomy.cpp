@@ -61,7 +61,7 @@ void Pose(Anatomy &a, Posture posture)
         break;
     case Posture::Clinging: // stiff tail propped against the trunk, as woodpeckers and treecreepers
         a.swims = a.flies = a.headDown = false, a.clings = true;
-        a.tilt = 68, a.tailDroop = 4;
+        a.tilt = 78, a.tailDroop = 4;
         break;
     case Posture::HeadDown:
         a.swims = a.clings = a.flies = false, a.headDown = true;
