@@ -28,7 +28,7 @@ StoredProgress::~StoredProgress() = default;
 
 std::int64_t StoredProgress::now()
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    return clock ? clock() : QDateTime::currentMSecsSinceEpoch();
 }
 
 ProgressStore *StoredProgress::store()

@@ -2,6 +2,7 @@
 
 #include "ProgressPort.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,10 @@ public:
     explicit StoredProgress(std::string path);
     ~StoredProgress() override;
 
+    // The window's one clock, in milliseconds since 1970 UTC: it dates the answers and says which day is
+    // today (the progress window's too). The system's unless another is set.
     std::int64_t now() override;
+    void setClock(std::function<std::int64_t()> utcMillis) { clock = std::move(utcMillis); }
     void record(const JudgedAnswer &answer) override;
     std::vector<PastAnswer> answersOf(const std::string &player) override;
     bool changedElsewhere() override;
@@ -38,6 +42,7 @@ private:
 
     std::string file;
     std::string dataFolder;
+    std::function<std::int64_t()> clock;
     std::unique_ptr<ProgressStore> opened;
     bool failed = false;
     std::string reason;

@@ -14,7 +14,6 @@
 #include "WindowZoom.h"
 #include "ui_TfTL.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,7 +27,7 @@ void TfTL::mFileProgressClick()
     if (session.settings().playersMarked() == 2)
         players << ui->edName2->text();
     window->open(progress.store(), QString::fromStdString(progress.path()), players,
-                 localDay(QDateTime::currentMSecsSinceEpoch()));
+                 localDay(progress.now()));
     window->show();
     window->raise();
     window->activateWindow();
