@@ -5,8 +5,6 @@
 
 #include <QApplication>
 
-#include <iostream>
-
 int main(int argc, char *argv[])
 {
     // Help, version, the export of the progress and the folder are settled before Qt starts, so they work
@@ -14,7 +12,7 @@ int main(int argc, char *argv[])
     StartRequest request = ParseCommandLine({argv + 1, argv + argc});
     if (request.progressFile.empty())
         request.progressFile = DefaultProgressFile();
-    if (const std::optional<int> status = PrepareStart(request, std::cout, std::cerr))
+    if (const std::optional<int> status = PrepareStart(request))
         return *status;
     QApplication application(argc, argv);
     SetUpDesktop(application);

@@ -4,12 +4,10 @@
 #include "FirstFrame.h"
 #include "TfTL.h"
 
-#include <iostream>
-
 int main(int argc, char *argv[])
 {
     const StartRequest request = ParseCommandLine({argv + 1, argv + argc});
-    if (const std::optional<int> status = PrepareStart(request, std::cout, std::cerr))
+    if (const std::optional<int> status = PrepareStart(request))
         return *status;
     FirstFrameApplication application(argc, argv);
     SetUpDesktop(application);

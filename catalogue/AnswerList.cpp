@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <string_view>
 #include <utility>
 
@@ -177,6 +176,7 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
     std::vector<std::string> sorted;
     sorted.reserve(n);
     PositionCounter smaller(n);
+    std::vector<std::size_t> run; // one class at a time, its storage kept for the next
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
         while (end < n && keys[byKey[end]].compare(keys[byKey[start]]) == 0)
@@ -189,16 +189,13 @@ void SortAnswerItems(std::vector<std::string> &items, std::size_t first)
             continue;
         }
         // byKey[start..end) holds one class in its original order.
-        std::deque<std::size_t> run;
+        run.clear();
         for (std::size_t m = start; m < end; ++m) {
             const std::size_t position = byKey[m];
             run.push_back(position);
             const std::size_t next = m + 1 < end ? byKey[m + 1] : n;
-            std::size_t rotations = smaller.before(next) - smaller.before(position + 1);
-            for (rotations %= run.size(); rotations > 0; --rotations) {
-                run.push_back(run.front());
-                run.pop_front();
-            }
+            const std::size_t rotations = (smaller.before(next) - smaller.before(position + 1)) % run.size();
+            std::rotate(run.begin(), run.begin() + std::ptrdiff_t(rotations), run.end());
         }
         for (std::size_t position : run)
             sorted.push_back(std::move(items[first + position]));

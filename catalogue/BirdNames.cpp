@@ -33,14 +33,19 @@ std::string ReplaceFirst(std::string text, std::string_view from, std::string_vi
     return text;
 }
 
-std::string Trim(std::string_view text)
+std::string_view Trimmed(std::string_view text)
 {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    return std::string(text);
+    return text;
+}
+
+std::string Trim(std::string_view text)
+{
+    return std::string(Trimmed(text));
 }
 
 std::string AsciiLower(std::string text)

@@ -12,6 +12,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::string ReplaceFirst(std::string text, std::string_view from, std::string_view to);
 // Removes bytes 0 to 32 at both ends.
 std::string Trim(std::string_view text);
+// The same, as a view of text.
+std::string_view Trimmed(std::string_view text);
 // Lower-cases A to Z only; every other byte, those of UTF-8 letters included, stays.
 std::string AsciiLower(std::string text);
 

@@ -39,7 +39,7 @@ struct TTLRecord
     ShortString<1> Umlaut;
 
     // True when the level code occurs anywhere in Levels.
-    bool belongsTo(char levelCode) const { return Levels.value().find(levelCode) != std::string::npos; }
+    bool belongsTo(char levelCode) const { return Levels.view().find(levelCode) != std::string_view::npos; }
 };
 
 static_assert(sizeof(TTLRecord) == 60, "a record must match the 60 bytes of the data files");

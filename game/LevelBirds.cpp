@@ -13,7 +13,7 @@ void LevelBirds::select(const TTLRecords &catalogue, char levelCode, const NameO
     for (std::size_t bird = 1; bird < catalogue.size(); ++bird)
         if (catalogue[bird].belongsTo(levelCode))
             places.push_back(bird);
-    german.clear();
+    germanCurrent = false;
     name(named);
 }
 
@@ -34,6 +34,7 @@ void LevelBirds::clear()
     items = std::make_shared<const std::vector<std::string>>();
     firstNamed.clear();
     german.clear();
+    germanCurrent = false;
     ++revision;
 }
 
@@ -49,12 +50,13 @@ std::string LevelBirds::pictureFileName(int bird, const BirdCatalogues &catalogu
 
 const std::vector<std::string> &LevelBirds::germanNames(const BirdCatalogues &catalogues) const
 {
-    if (german.size() == records.size())
+    if (germanCurrent)
         return german;
-    german.assign(records.size(), std::string());
+    germanCurrent = true;
+    german.resize(records.size());
     if (options.german) {
         for (std::size_t bird = 1; bird < records.size(); ++bird)
-            german[bird] = Trim(records[bird].Name.view());
+            german[bird].assign(Trimmed(records[bird].Name.view()));
         return german;
     }
     // English birds are found by the place of the first English record of their name, as their pictures are.
@@ -73,7 +75,9 @@ const std::vector<std::string> &LevelBirds::germanNames(const BirdCatalogues &ca
         if (place < english.size() && english[place].Name.view() == records[bird].Name.view()) {
             const std::size_t k = firstOfEnglishName[place];
             if (k < catalogues.german.size())
-                german[bird] = Trim(catalogues.german[k].Name.view());
+                german[bird].assign(Trimmed(catalogues.german[k].Name.view()));
+            else
+                german[bird].clear();
         } else {
             // Birds that were not selected from this English catalogue are looked for by name.
             german[bird] = GermanNameFor(records[bird].Name.value(), catalogues.german, english);

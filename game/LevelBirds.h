@@ -51,8 +51,11 @@ private:
     int revision = 0;
     // Built on the first wrong answer after a refill: a lookup per judgement beats a name per bird each time.
     mutable std::unordered_map<std::string, int> firstNamed;
-    mutable std::vector<std::string> german; // built when first asked for after a selection
-    std::vector<std::size_t> places;         // each bird's index in the catalogue it was selected from
+    // Built when first asked for after a selection, into the strings of the selection before: at thousands of
+    // birds, a string allocated and one freed per bird at each level switch were a tenth of the switch.
+    mutable std::vector<std::string> german;
+    mutable bool germanCurrent = false;
+    std::vector<std::size_t> places; // each bird's index in the catalogue it was selected from
     // Of each record of the English catalogue, the index of the first record of the same name: built once for
     // the catalogues of a start-up, whose birds are found by it as their pictures are.
     mutable std::vector<std::size_t> firstOfEnglishName;

@@ -9,12 +9,39 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <filesystem>
+#include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Writes a stream's text to a C file. The program does not use std::cout and std::cerr: with them, every
+// start sets up all the standard streams and their locale, a twentieth of the window's memory, while the
+// command line has something to say only now and then.
+class CFileBuffer : public std::streambuf
+{
+public:
+    explicit CFileBuffer(std::FILE *file) : file(file) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        return std::fputc(c, file) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char *text, std::streamsize count) override
+    {
+        return std::streamsize(std::fwrite(text, 1, std::size_t(count), file));
+    }
+    int sync() override { return std::fflush(file) == 0 ? 0 : -1; }
+
+private:
+    std::FILE *file;
+};
 
 const char *const Usage = "Aufruf: tirilo [ORDNER]\n";
 
@@ -212,6 +239,16 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args)
 std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     return PrepareStart(ParseCommandLine(args), out, err);
+}
+
+std::optional<int> PrepareStart(const StartRequest &request)
+{
+    if (request.action == StartRequest::Action::Play &&
+        (request.folder.empty() || FolderError(request.folder) == 0))
+        return std::nullopt;
+    CFileBuffer printed(stdout), complained(stderr);
+    std::ostream out(&printed), err(&complained);
+    return PrepareStart(request, out, err);
 }
 
 std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, std::ostream &err)

@@ -47,6 +47,8 @@ StartRequest ParseCommandLine(const std::vector<std::string> &args);
 std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 // The same for a request already read, so that the caller keeps what else it asks for (the zoom).
 std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, std::ostream &err);
+// The same, printing to the process's standard output and error.
+std::optional<int> PrepareStart(const StartRequest &request);
 
 // The folder to read the data files and pictures from, absolute: the folder asked for, or the working folder
 // when none is.

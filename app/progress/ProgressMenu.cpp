@@ -11,7 +11,6 @@
 #include "QuizSession.h"
 #include "StoredProgress.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,7 +36,7 @@ void ProgressMenu::mFileProgressClick(const QStringList &playersAtScreen, double
     if (!shown)
         shown = new ProgressWindow(window, session, zoom);
     shown->open(progress.store(), QString::fromStdString(progress.path()), playersAtScreen,
-                localDay(QDateTime::currentMSecsSinceEpoch()));
+                localDay(progress.now()));
     shown->show();
     shown->raise();
     shown->activateWindow();

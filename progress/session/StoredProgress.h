@@ -25,7 +25,11 @@ public:
     StoredProgress(std::string path, Clock clock);
     ~StoredProgress() override;
 
+    // The window's one clock, in milliseconds since 1970 UTC: it dates the answers and says which day is
+    // today (the progress window's too).
     std::int64_t now() override;
+    // Another clock from now on, for a test that runs the window on a day of its own.
+    void setClock(Clock other) { clock = std::move(other); }
     void record(const JudgedAnswer &answer) override;
     std::vector<PastAnswer> answersOf(const std::string &player) override;
     bool changedElsewhere() override;

@@ -166,18 +166,19 @@ private slots:
     // The same interval leaves a running countdown alone; a new one starts it afresh; neither stops it.
     void intervalOnARunningTimer()
     {
-        // Margins of a second, so that a loaded machine or the sanitizer run cannot fail them: 1.5 s into 3 s
-        // a countdown left alone has at most 1.5 s to go, one started afresh nearly 3 s; a new countdown of 2
-        // s has nearly 2 s to go, one counted from the first start at most 0.5 s.
+        // Once the 3 s countdown has run Counted, one left alone has at most 3 s - Counted to go, one started
+        // afresh nearly 3 s; a new countdown of 2 s has nearly 2 s to go, one counted from the first start at
+        // most 2 s - Counted. Only a pause of Counted between a choice and the check could blur that.
+        constexpr int Counted = 500;
         p->choose("mSettingsSlideshow4");
         p->timer()->start();
-        QTest::qWait(1500);
+        QTRY_VERIFY(p->timer()->remainingTime() <= 3000 - Counted);
         p->choose("mSettingsSlideshow4");
         QVERIFY(p->timer()->isActive());
-        QVERIFY(p->timer()->remainingTime() <= 2000);
+        QVERIFY(p->timer()->remainingTime() <= 3000 - Counted);
         p->choose("mSettingsSlideshow3");
         QVERIFY(p->timer()->isActive());
-        QVERIFY(p->timer()->remainingTime() > 1000);
+        QVERIFY(p->timer()->remainingTime() > 2000 - Counted);
         QCOMPARE(p->timer()->interval(), 2000);
         p->timer()->stop();
     }

@@ -31,6 +31,14 @@ struct TfTLProbe
     QComboBox *list() const { return get<QComboBox>("cobBirds"); }
     QTimer *timer() const { return get<QTimer>("tiTL"); }
 
+    // Sets the window's clock (milliseconds since 1970 UTC), by which answers are dated and today is told.
+    void setClock(std::function<std::int64_t()> utcMillis) const
+    {
+        w.progress.setClock([utcMillis = std::move(utcMillis)] {
+            return std::chrono::system_clock::time_point(std::chrono::milliseconds(utcMillis()));
+        });
+    }
+
     // Chooses a menu item as a user would; an item in a disabled submenu cannot be chosen.
     void choose(const char *item) const { action(item)->trigger(); }
     void click(const char *buttonName) const;

@@ -25,6 +25,8 @@ QString TypedPrefix(const QString &name)
 
 // Longer than any gap between two letters typed by the test on a loaded machine.
 constexpr int TypingPause = 1500;
+// The gap before the first letter typed after a user's pause, in ms.
+constexpr int Moment = 2;
 
 } // namespace
 
@@ -63,7 +65,7 @@ private slots:
         for (int question = 1; question <= 4; ++question) {
             QCOMPARE(QApplication::focusWidget(), p->list());
             // Typing a name's first letters finds it.
-            QTest::keyClicks(QApplication::focusWidget(), qPrintable(TypedPrefix(p->rightAnswer())));
+            typeAfterAPause(TypedPrefix(p->rightAnswer()));
             QVERIFY(p->list()->currentText().startsWith(TypedPrefix(p->rightAnswer())));
             // The search lands on the first name with those letters after the row on view, which may lie past
             // the right one among names that share them ("Meise, …"): the arrow keys go the rest of the way.
@@ -76,9 +78,6 @@ private slots:
             QCOMPARE(p->edit("edAnswer")->text(), QString("Diese Antwort ist richtig!"));
             if (question < 4) {
                 QCOMPARE(p->button("btStart")->text(), QString("Frage"));
-                // What a user's pause does, without waiting for it: the list's type-ahead forgets the letters
-                // typed before, so that the next name's letters start a search of their own.
-                p->list()->view()->keyboardSearch(QString());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
                 QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
             }
@@ -118,7 +117,6 @@ private slots:
         QCOMPARE(p->button("btStart")->text(), QString("Frage"));
 
         for (const bool picked : {true, false}) {
-            QTest::qWait(TypingPause + 100); // a user's pause: the type-ahead forgets the letters typed before
             QTest::keyClick(p->list(), Qt::Key_Return);
             QCOMPARE(p->button("btStart")->text(), QString("Antwort"));
             QCOMPARE(p->list()->currentText(), name);
@@ -132,7 +130,7 @@ private slots:
                 QTest::keyClick(popup, Qt::Key_Return);
                 QTRY_VERIFY(!popup->window()->isVisible());
             } else {
-                QTest::keyClicks(p->list(), qPrintable(name));
+                typeAfterAPause(name);
             }
             QCOMPARE(p->list()->currentText(), name);
             QTest::keyClick(p->list(), Qt::Key_Return);
@@ -142,6 +140,17 @@ private slots:
     }
 
 private:
+    // Types text into the list as a user does after a pause, without waiting for one: for the first letter
+    // any gap counts as a pause, so that the list's type-ahead (and the window's watch on it) begins a new
+    // search there, and the other letters go on with it.
+    void typeAfterAPause(const QString &text)
+    {
+        QApplication::setKeyboardInputInterval(0);
+        QTest::keyClicks(p->list(), text.left(1), Qt::NoModifier, Moment);
+        QApplication::setKeyboardInputInterval(TypingPause);
+        QTest::keyClicks(p->list(), text.mid(1));
+    }
+
     std::unique_ptr<WindowSession> session;
     TfTLProbe *p = nullptr;
 };

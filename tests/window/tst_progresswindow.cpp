@@ -22,14 +22,20 @@
 
 namespace {
 
+// The day the tests play on, whatever the computer's date: its noon, so that neither the answers of a test
+// nor the days counted back from it cross a midnight.
+const QDate Today(2026, 12, 11);
+const std::int64_t Noon = QDateTime(Today, QTime(12, 0)).toMSecsSinceEpoch();
+
 // A window on the garden birds (level 2: Amsel, Blaumeise, Grünfink, Kohlmeise) keeping progress in a store
-// of its own.
+// of its own, on a clock that starts at Noon and goes on a second at each reading.
 struct ProgressSession
 {
     explicit ProgressSession(const std::function<void(const QString &)> &prepareStore = {})
         : folder(GardenBirds()), store(storeFolder.filePath("fortschritt.sqlite")),
           window((prepare(prepareStore), folder.path()), store), p(window)
     {
+        p.setClock([now = Noon]() mutable { return now += 1000; });
         window.show();
     }
     // Names the players as a user does, by leaving the name boxes.
@@ -205,9 +211,9 @@ private slots:
             QVERIFY2(row >= 0, qPrintable(asked[k]));
             QCOMPARE(Cell(list, row, Asked), QString("1"));
             QCOMPARE(Cell(list, row, Share), k == 0 ? QString("0 %") : QString("100 %"));
-            QCOMPARE(Cell(list, row, LastSeen), QDate::currentDate().toString("dd.MM.yyyy"));
+            QCOMPARE(Cell(list, row, LastSeen), Today.toString("dd.MM.yyyy"));
             // Missed: due tomorrow; known: some days later.
-            const QDate tomorrow = QDate::currentDate().addDays(1);
+            const QDate tomorrow = Today.addDays(1);
             const QDate due = QDate::fromString(Cell(list, row, NextDue), "dd.MM.yyyy");
             QVERIFY2(k == 0 ? due == tomorrow : due > tomorrow, qPrintable(Cell(list, row, NextDue)));
             QVERIFY(!list->model()->index(row, Picture).data(Qt::DecorationRole).value<QPixmap>().isNull());
@@ -264,16 +270,15 @@ private slots:
     // A click on a header sorts by that column, numbers as numbers; again, the other way.
     void sortsByAColumn()
     {
-        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-        ProgressSession session([now](const QString &file) {
+        ProgressSession session([](const QString &file) {
             ProgressStore store(file.toStdString());
             const std::vector<std::pair<std::string, int>> asked = {
                 {"Amsel", 10}, {"Gruenfink", 9}, {"Kohlmeise", 2}};
             for (const auto &[bird, times] : asked)
                 for (int k = 0; k < times; ++k)
-                    store.record(Answer("Anna", bird, k % 3 != 0, now - 60'000 * (times - k)));
+                    store.record(Answer("Anna", bird, k % 3 != 0, Noon - 60'000 * (times - k)));
             // Seen long ago: due today.
-            store.record(Answer("Anna", "Blaumeise", true, now - 40 * Day));
+            store.record(Answer("Anna", "Blaumeise", true, Noon - 40 * Day));
         });
         session.name("Anna");
         session.p.choose("mFileProgress");
@@ -300,7 +305,7 @@ private slots:
         list->sortByColumn(Share, Qt::AscendingOrder);
         QCOMPARE(Column(list, Share), (QStringList{"50 %", "60 %", "67 %", "100 %"}));
         const int seenLongAgo = RowOf(list, "Meise, blau");
-        QCOMPARE(Cell(list, seenLongAgo, LastSeen), QDate::currentDate().addDays(-40).toString("dd.MM.yyyy"));
+        QCOMPARE(Cell(list, seenLongAgo, LastSeen), Today.addDays(-40).toString("dd.MM.yyyy"));
         QCOMPARE(Cell(list, seenLongAgo, NextDue), QString("heute"));
     }
 
@@ -336,11 +341,10 @@ private slots:
     // are "neu"; another level's birds are named as the quiz would name them there.
     void choosesALevel()
     {
-        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-        ProgressSession session([now](const QString &file) {
+        ProgressSession session([](const QString &file) {
             ProgressStore store(file.toStdString());
-            store.record(Answer("Anna", "Amsel", true, now - 2 * Day));
-            store.record(Answer("Anna", "Mauersegler", true, now - 2 * Day));
+            store.record(Answer("Anna", "Amsel", true, Noon - 2 * Day));
+            store.record(Answer("Anna", "Mauersegler", true, Noon - 2 * Day));
         });
         session.name("Anna");
         session.p.choose("mFileProgress");

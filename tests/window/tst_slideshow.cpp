@@ -10,6 +10,11 @@
 namespace {
 
 constexpr int Fast = 30; // ms between slides in these tests
+// Long enough for a show still stepping at Fast to step several times: nothing stepping in it is the proof.
+constexpr int Quiet = 5 * Fast;
+// How far a countdown of seconds runs before a new interval is chosen: a new interval counts from its choice
+// when it has more left than its length less this.
+constexpr int Counted = 500;
 
 struct Slide
 {
@@ -96,20 +101,19 @@ private slots:
         QVERIFY(!p->timer()->isActive());
         p->choose("mSettingsSlideshow4"); // chosen while paused: the show stays paused
         QVERIFY(!p->timer()->isActive());
-        QTest::qWait(4 * Fast);
+        QTest::qWait(Quiet);
         QCOMPARE(slides.size(), std::size_t(1));
 
-        // Margins of half a second or more, so that a loaded machine or the sanitizer run cannot fail them:
-        // 3 s after "Weiter" more than 2 s remain; after a further 2 s a countdown afresh of 2 s has more
-        // than 1.5 s to go, while one still counting the 3 s would have less than 1 s.
+        // After "Weiter" the whole 3 s are left. Once that countdown has run Counted, a new interval of 2 s
+        // has nearly 2 s to go, while one still counting from "Weiter" would have at most 2 s - Counted.
         p->click("btPause");
         QCOMPARE(p->button("btPause")->text(), QString("Pause"));
         QVERIFY(p->timer()->isActive());
-        QVERIFY(p->timer()->remainingTime() > 2000);
-        QTest::qWait(2000);
+        QVERIFY(p->timer()->remainingTime() > 3000 - Counted);
+        QTRY_VERIFY(p->timer()->remainingTime() <= 3000 - Counted);
         p->choose("mSettingsSlideshow3");
         QCOMPARE(p->timer()->interval(), 2000);
-        QVERIFY(p->timer()->remainingTime() > 1500);
+        QVERIFY(p->timer()->remainingTime() > 2000 - Counted);
         QCOMPARE(slides.size(), std::size_t(1));
     }
 
@@ -175,7 +179,7 @@ private slots:
         for (int question = 1; question <= 4; ++question) {
             const qint64 picture = p->label("imBird")->pixmap().cacheKey();
             const int bird = p->currentBird();
-            QTest::qWait(5 * Fast); // a show still stepping would have replaced the picture by now
+            QTest::qWait(Quiet); // a show still stepping would have replaced the picture by now
             QCOMPARE(p->label("imBird")->pixmap().cacheKey(), picture);
             QCOMPARE(p->currentBird(), bird);
             QCOMPARE(p->label("stQuiz")->text(), QString("QUIZ: Vogel %1 / 4").arg(question));
