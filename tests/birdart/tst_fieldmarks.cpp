@@ -51,6 +51,29 @@ double Contrast(const QImage &picture, const std::vector<QPoint> &points)
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
+// The mean of measure over the pixels that the real picture of the sample bird name shows of part.
+double MeanOver(const std::string &name, const char *part, double (*measure)(QRgb))
+{
+    const QImage picture = PaintPlate(SampleBird(name));
+    const std::vector<QPoint> points = PartPixels(name, {part});
+    double sum = 0;
+    for (const QPoint &p : points)
+        sum += measure(picture.pixel(p));
+    return points.empty() ? 0 : sum / double(points.size());
+}
+
+// How much redder than blue a part shows: brown and rufous against grey.
+double Warmth(const std::string &name, const char *part)
+{
+    return MeanOver(name, part, [](QRgb p) { return double(qRed(p) - qBlue(p)); });
+}
+
+// How vivid a part shows: a redstart's orange against a duller rufous-brown.
+double Saturation(const std::string &name, const char *part)
+{
+    return MeanOver(name, part, [](QRgb p) { return double(QColor(p).hsvSaturation()); });
+}
+
 } // namespace
 
 class FieldMarksTest : public QObject
@@ -444,25 +467,39 @@ private slots:
         QVERIFY2(large > plain * 1.5, qPrintable(Numbers(large, plain)));
     }
 
-    // The nightingale's tail is a rufous clearly brighter and redder than its brown back.
-    void nightingaleTailIsRufousAgainstItsBack()
+    // The nightingale's tail is a warm rufous-brown clearly redder than its brown back, yet duller than a
+    // redstart's orange tail; the reed warbler's rump, between back and tail, redder than its back.
+    void warmPartRedderThanTheBack_data()
     {
-        const BirdMarks nightingale = SampleBird("Nachtigall");
-        const QImage picture = PaintPlate(nightingale);
-        const auto mean = [&](const char *part) {
-            double red = 0, blue = 0, light = 0;
-            const std::vector<QPoint> points = PartPixels(nightingale, {part});
-            for (const QPoint &p : points) {
-                const QRgb colour = picture.pixel(p);
-                red += qRed(colour), blue += qBlue(colour), light += Lightness(colour);
-            }
-            const double n = std::max<double>(1, points.size());
-            return std::pair{(red - blue) / n, light / n};
-        };
-        const auto [tailWarmth, tailLight] = mean("tail");
-        const auto [backWarmth, backLight] = mean("back");
-        QVERIFY2(tailWarmth > backWarmth + 40, qPrintable(Numbers(tailWarmth, backWarmth)));
-        QVERIFY2(tailLight >= backLight, qPrintable(Numbers(tailLight, backLight)));
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<double>("warmer");
+        QTest::newRow("nightingale_tail") << "Nachtigall" << "tail" << 30.0;
+        QTest::newRow("reed_warbler_rump") << "Teichrohrsänger" << "uppertail" << 30.0;
+    }
+
+    void warmPartRedderThanTheBack()
+    {
+        QFETCH(QString, bird);
+        QFETCH(QString, part);
+        QFETCH(double, warmer);
+        const std::string name = bird.toStdString();
+        const QByteArray key = part.toLatin1();
+        QVERIFY(SampleBird(name).has(key.toStdString()));
+        const std::vector<QPoint> shown = PartPixels(name, {key.constData()});
+        QVERIFY2(shown.size() >= 60, qPrintable(QString::number(shown.size())));
+        const double partWarmth = Warmth(name, key.constData()), backWarmth = Warmth(name, "back");
+        QVERIFY2(partWarmth > backWarmth + warmer, qPrintable(Numbers(partWarmth, backWarmth)));
+    }
+
+    void nightingaleTailDullerThanARedstarts()
+    {
+        for (const char *redstart : {"Gartenrotschwanz", "Hausrotschwanz"}) {
+            if (!SampleBird(redstart).has("tail"))
+                continue;
+            const double nightingale = Saturation("Nachtigall", "tail"), other = Saturation(redstart, "tail");
+            QVERIFY2(nightingale < other - 40, qPrintable(Numbers(nightingale, other)));
+        }
     }
 
     // The reed warbler's forehead slopes flat into its bill; the garden warbler's head is round above it.

@@ -206,7 +206,12 @@ const std::vector<std::string> &MarkKeys()
         "forehead",   "shield",       "halfcollar",  "necklace",     "tailbars",      "tailbase",
         "tailcentre", "tailspots",    "primaryedges", "window",      "blaze",        "gorget",
         "napestripe", "napebars",     "throatspots", "cheekpatch",   "cere",        "backbands",
-        "breastbib",  "throatspot",   "bustle"};
+        "breastbib",  "throatspot",   "bustle",
+        "collaredge",
+        "eyearcs",
+        "uppertail",
+        "bristles",
+        "neckwash"};
     return keys;
 }
 
