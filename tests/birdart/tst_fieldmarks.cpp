@@ -163,6 +163,56 @@ private slots:
         const std::vector<QPoint> bill = Pixels(picture, IsMagenta), knob = Pixels(picture, IsPureBlue);
         QVERIFY2(knob.size() >= 25, qPrintable(QString::number(knob.size())));
         QVERIFY(Centroid(knob).y() < Centroid(bill).y() && Centroid(knob).x() < Centroid(bill).x());
+        // It grows out of the bill's base as a mound lying along the ridge into the forehead, not as a ball
+        // set on the ridge: much longer than high.
+        const Profile mound = ProfileOf(knob);
+        QVERIFY2(mound.length >= mound.widthAt(0.5) * 1.5, qPrintable(Numbers(mound.length, mound.widthAt(0.5))));
+    }
+
+    // The raven's hackles beard its throat's outline: many of their pixels border the backdrop.
+    void ravenHacklesBeardTheThroat()
+    {
+        const BirdMarks raven = Silhouette(SampleBird("Kolkrabe"));
+        BirdMarks shaven = raven;
+        shaven.colours.erase("hackles");
+        const QImage bare = PaintPlate(shaven);
+        int beyond = 0; // hackle pixels where the bird without them shows the backdrop
+        for (const QPoint &p : Pixels(PaintPlate(Tagged(raven, {"hackles"}, Blue)), IsPureBlue))
+            beyond += !IsMagenta(bare.pixel(p));
+        QVERIFY2(beyond >= 20, qPrintable(QString::number(beyond)));
+    }
+
+    // The American robin's and the black-headed gull's eye-rings are two crescents, broken before and behind.
+    void eyeRingIsBroken_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("american_robin") << "Wanderdrossel";
+        QTest::newRow("black-headed_gull") << "Lachmöwe";
+    }
+
+    void eyeRingIsBroken()
+    {
+        QFETCH(QString, bird);
+        const std::vector<QPoint> arcs = PartPixels(bird.toStdString(), {"eyearcs"});
+        QVERIFY2(arcs.size() >= 20, qPrintable(QString::number(arcs.size())));
+        QCOMPARE(Blobs(arcs), 2);
+    }
+
+    // The coal tit's white nape patch lies on the back of its head, inside the head's outline.
+    void coalTitNapePatchStaysOnTheHead()
+    {
+        const BirdMarks tit = SampleBird("Tannenmeise");
+        const QImage picture = PaintPlate(Tagged(Tagged(tit, {"crown", "neck"}, Green), {"napepatch"}, Magenta));
+        const std::vector<QPoint> patch = Pixels(picture, IsMagenta);
+        QVERIFY(patch.size() >= 30);
+        int enclosed = 0; // the cap's black lies behind it in the same row
+        for (const QPoint &p : patch)
+            for (int x = p.x() - 1; x >= std::max(0, p.x() - 40); --x)
+                if (IsPureGreen(picture.pixel(x, p.y()))) {
+                    ++enclosed;
+                    break;
+                }
+        QVERIFY2(enclosed >= int(patch.size()) * 9 / 10, qPrintable(Numbers(enclosed, patch.size())));
     }
 
     // The quetzal's streamers hang far below its perch; its short bill hides half in the head's feathers.

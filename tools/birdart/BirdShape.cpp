@@ -282,9 +282,9 @@ BillParts Bill(const Anatomy &a)
     bill.tip = upper.united(lower).intersected(beyond);
     // A swan's knob grows out of the ridge at the bill's base and runs back into the forehead: no gap
     // parts it from the bill.
-    bill.knob.moveTo(-l * 0.1, -d * 0.3);
-    bill.knob.cubicTo(-l * 0.08, -d * 1.5, l * 0.1, -d * 1.8, l * 0.24, -d * 0.75);
-    bill.knob.lineTo(l * 0.2, -d * 0.3);
+    bill.knob.moveTo(-l * 0.16, -d * 0.2);
+    bill.knob.cubicTo(-l * 0.14, -d * 1.4, l * 0.04, -d * 1.7, l * 0.32, -d * 0.6);
+    bill.knob.lineTo(l * 0.28, -d * 0.2);
     bill.knob.closeSubpath();
     bill.cere.addEllipse(QPointF(l * 0.08, -d * 0.85), l * 0.26, d * 0.38);
     for (QPainterPath *part : {&upper, &lower, &casque, &bill.tip, &bill.knob, &bill.cere}) {

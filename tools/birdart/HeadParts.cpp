@@ -74,7 +74,7 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
         for (int i = 0; i < 7; ++i) {
             const QPointF root = s.billBase + QPointF(-r * (0.05 + 0.18 * i), r * (0.3 + 0.1 * i));
             hackles.moveTo(root + QPointF(r * 0.2, 0));
-            hackles.lineTo(root + QPointF(-r * 0.1, r * (1.35 - 0.1 * i)));
+            hackles.lineTo(root + QPointF(r * 0.12, r * (1.35 - 0.1 * i))); // pointing down and forward
             hackles.lineTo(root + QPointF(-r * 0.26, 0));
             hackles.closeSubpath();
         }
