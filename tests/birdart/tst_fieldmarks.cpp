@@ -306,6 +306,9 @@ private slots:
         // The crane's bustle hangs over its tail, far behind the head.
         QTest::newRow("crane_bustle") << "Kranich"
                                       << "bustle" << 400 << 120 << 100 << 30;
+        // The garden warbler's grey neck side lies behind and below the eye, a soft wash yet seen.
+        QTest::newRow("garden_warbler_neck_wash") << "Gartengrasmücke"
+                                                  << "neckwash" << 200 << 8 << 8 << 12;
     }
 
     void marksShowWhereTheyBelong()

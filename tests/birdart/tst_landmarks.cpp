@@ -118,6 +118,9 @@ private slots:
         // Its pale rim runs along the collar, as far from the chin.
         QTest::newRow("collared_dove_collar_rim") << "Türkentaube" << "collaredge" << 20 << any << 8 << any
                                                   << "bill" << 25 << any;
+        // The male grey wagtail's white stripe runs from the gape down between grey cheek and black throat.
+        QTest::newRow("grey_wagtail_white_stripe") << "Gebirgsstelze" << "moustache" << -any << any << 6 << any
+                                                   << "throat" << 0 << 2;
         // The siskin's black chin is a small spot right under the bill.
         QTest::newRow("siskin_chin") << "Erlenzeisig" << "bib" << -any << 4 << 8 << any << "bill" << 0 << 3;
         // The carrion crow's bristles lie over the bill's base, in front of the eye.
