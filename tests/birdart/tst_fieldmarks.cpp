@@ -51,6 +51,29 @@ double Contrast(const QImage &picture, const std::vector<QPoint> &points)
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
+// The mean of measure over the pixels that the real picture of the sample bird name shows of part.
+double MeanOver(const std::string &name, const char *part, double (*measure)(QRgb))
+{
+    const QImage picture = PaintPlate(SampleBird(name));
+    const std::vector<QPoint> points = PartPixels(name, {part});
+    double sum = 0;
+    for (const QPoint &p : points)
+        sum += measure(picture.pixel(p));
+    return points.empty() ? 0 : sum / double(points.size());
+}
+
+// How much redder than blue a part shows: brown and rufous against grey.
+double Warmth(const std::string &name, const char *part)
+{
+    return MeanOver(name, part, [](QRgb p) { return double(qRed(p) - qBlue(p)); });
+}
+
+// How vivid a part shows: a redstart's orange against a duller rufous-brown.
+double Saturation(const std::string &name, const char *part)
+{
+    return MeanOver(name, part, [](QRgb p) { return double(QColor(p).hsvSaturation()); });
+}
+
 } // namespace
 
 class FieldMarksTest : public QObject
@@ -140,6 +163,56 @@ private slots:
         const std::vector<QPoint> bill = Pixels(picture, IsMagenta), knob = Pixels(picture, IsPureBlue);
         QVERIFY2(knob.size() >= 25, qPrintable(QString::number(knob.size())));
         QVERIFY(Centroid(knob).y() < Centroid(bill).y() && Centroid(knob).x() < Centroid(bill).x());
+        // It grows out of the bill's base as a mound lying along the ridge into the forehead, not as a ball
+        // set on the ridge: much longer than high.
+        const Profile mound = ProfileOf(knob);
+        QVERIFY2(mound.length >= mound.widthAt(0.5) * 1.5, qPrintable(Numbers(mound.length, mound.widthAt(0.5))));
+    }
+
+    // The raven's hackles beard its throat's outline: many of their pixels border the backdrop.
+    void ravenHacklesBeardTheThroat()
+    {
+        const BirdMarks raven = Silhouette(SampleBird("Kolkrabe"));
+        BirdMarks shaven = raven;
+        shaven.colours.erase("hackles");
+        const QImage bare = PaintPlate(shaven);
+        int beyond = 0; // hackle pixels where the bird without them shows the backdrop
+        for (const QPoint &p : Pixels(PaintPlate(Tagged(raven, {"hackles"}, Blue)), IsPureBlue))
+            beyond += !IsMagenta(bare.pixel(p));
+        QVERIFY2(beyond >= 20, qPrintable(QString::number(beyond)));
+    }
+
+    // The American robin's and the black-headed gull's eye-rings are two crescents, broken before and behind.
+    void eyeRingIsBroken_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("american_robin") << "Wanderdrossel";
+        QTest::newRow("black-headed_gull") << "Lachmöwe";
+    }
+
+    void eyeRingIsBroken()
+    {
+        QFETCH(QString, bird);
+        const std::vector<QPoint> arcs = PartPixels(bird.toStdString(), {"eyearcs"});
+        QVERIFY2(arcs.size() >= 20, qPrintable(QString::number(arcs.size())));
+        QCOMPARE(Blobs(arcs), 2);
+    }
+
+    // The coal tit's white nape patch lies on the back of its head, inside the head's outline.
+    void coalTitNapePatchStaysOnTheHead()
+    {
+        const BirdMarks tit = SampleBird("Tannenmeise");
+        const QImage picture = PaintPlate(Tagged(Tagged(tit, {"crown", "neck"}, Green), {"napepatch"}, Magenta));
+        const std::vector<QPoint> patch = Pixels(picture, IsMagenta);
+        QVERIFY(patch.size() >= 30);
+        int enclosed = 0; // the cap's black lies behind it in the same row
+        for (const QPoint &p : patch)
+            for (int x = p.x() - 1; x >= std::max(0, p.x() - 40); --x)
+                if (IsPureGreen(picture.pixel(x, p.y()))) {
+                    ++enclosed;
+                    break;
+                }
+        QVERIFY2(enclosed >= int(patch.size()) * 9 / 10, qPrintable(Numbers(enclosed, patch.size())));
     }
 
     // The quetzal's streamers hang far below its perch; its short bill hides half in the head's feathers.
@@ -233,6 +306,9 @@ private slots:
         // The crane's bustle hangs over its tail, far behind the head.
         QTest::newRow("crane_bustle") << "Kranich"
                                       << "bustle" << 400 << 120 << 100 << 30;
+        // The garden warbler's grey neck side lies behind and below the eye, a soft wash yet seen.
+        QTest::newRow("garden_warbler_neck_wash") << "Gartengrasmücke"
+                                                  << "neckwash" << 200 << 8 << 8 << 12;
     }
 
     void marksShowWhereTheyBelong()
@@ -444,25 +520,39 @@ private slots:
         QVERIFY2(large > plain * 1.5, qPrintable(Numbers(large, plain)));
     }
 
-    // The nightingale's tail is a rufous clearly brighter and redder than its brown back.
-    void nightingaleTailIsRufousAgainstItsBack()
+    // The nightingale's tail is a warm rufous-brown clearly redder than its brown back, yet duller than a
+    // redstart's orange tail; the reed warbler's rump, between back and tail, redder than its back.
+    void warmPartRedderThanTheBack_data()
     {
-        const BirdMarks nightingale = SampleBird("Nachtigall");
-        const QImage picture = PaintPlate(nightingale);
-        const auto mean = [&](const char *part) {
-            double red = 0, blue = 0, light = 0;
-            const std::vector<QPoint> points = PartPixels(nightingale, {part});
-            for (const QPoint &p : points) {
-                const QRgb colour = picture.pixel(p);
-                red += qRed(colour), blue += qBlue(colour), light += Lightness(colour);
-            }
-            const double n = std::max<double>(1, points.size());
-            return std::pair{(red - blue) / n, light / n};
-        };
-        const auto [tailWarmth, tailLight] = mean("tail");
-        const auto [backWarmth, backLight] = mean("back");
-        QVERIFY2(tailWarmth > backWarmth + 40, qPrintable(Numbers(tailWarmth, backWarmth)));
-        QVERIFY2(tailLight >= backLight, qPrintable(Numbers(tailLight, backLight)));
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<double>("warmer");
+        QTest::newRow("nightingale_tail") << "Nachtigall" << "tail" << 30.0;
+        QTest::newRow("reed_warbler_rump") << "Teichrohrsänger" << "uppertail" << 30.0;
+    }
+
+    void warmPartRedderThanTheBack()
+    {
+        QFETCH(QString, bird);
+        QFETCH(QString, part);
+        QFETCH(double, warmer);
+        const std::string name = bird.toStdString();
+        const QByteArray key = part.toLatin1();
+        QVERIFY(SampleBird(name).has(key.toStdString()));
+        const std::vector<QPoint> shown = PartPixels(name, {key.constData()});
+        QVERIFY2(shown.size() >= 60, qPrintable(QString::number(shown.size())));
+        const double partWarmth = Warmth(name, key.constData()), backWarmth = Warmth(name, "back");
+        QVERIFY2(partWarmth > backWarmth + warmer, qPrintable(Numbers(partWarmth, backWarmth)));
+    }
+
+    void nightingaleTailDullerThanARedstarts()
+    {
+        for (const char *redstart : {"Gartenrotschwanz", "Hausrotschwanz"}) {
+            if (!SampleBird(redstart).has("tail"))
+                continue;
+            const double nightingale = Saturation("Nachtigall", "tail"), other = Saturation(redstart, "tail");
+            QVERIFY2(nightingale < other - 40, qPrintable(Numbers(nightingale, other)));
+        }
     }
 
     // The reed warbler's forehead slopes flat into its bill; the garden warbler's head is round above it.

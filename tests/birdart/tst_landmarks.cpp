@@ -115,6 +115,17 @@ private slots:
         // The collared dove's collar lies on the hind neck, far from the chin.
         QTest::newRow("collared_dove_collar") << "Türkentaube" << "halfcollar" << 20 << any << 10 << any
                                               << "bill" << 25 << any;
+        // Its pale rim runs along the collar, as far from the chin.
+        QTest::newRow("collared_dove_collar_rim") << "Türkentaube" << "collaredge" << 20 << any << 8 << any
+                                                  << "bill" << 25 << any;
+        // The male grey wagtail's white stripe runs from the gape down between grey cheek and black throat.
+        QTest::newRow("grey_wagtail_white_stripe") << "Gebirgsstelze" << "moustache" << -any << any << 6 << any
+                                                   << "throat" << 0 << 2;
+        // The siskin's black chin is a small spot right under the bill.
+        QTest::newRow("siskin_chin") << "Erlenzeisig" << "bib" << -any << 4 << 8 << any << "bill" << 0 << 3;
+        // The carrion crow's bristles lie over the bill's base, in front of the eye.
+        QTest::newRow("carrion_crow_bristles") << "Rabenkrähe" << "bristles" << -any << -4 << -any << any
+                                               << "bill" << 0 << 2;
         // A frontal shield climbs from the bill up the forehead in front of the eye.
         QTest::newRow("coot_shield") << "Blässhuhn" << "shield" << -any << -4 << -any << 2 << "bill" << 0 << 3;
         QTest::newRow("moorhen_shield") << "Teichhuhn" << "shield" << -any << -4 << -any << 2 << "bill" << 0
@@ -206,6 +217,25 @@ private slots:
             browBottom = std::max(browBottom, p.y());
         const int gap = eyeTop - browBottom; // -1: the brow's edge touches the eye
         QVERIFY2(gap >= -1 && gap <= 5, qPrintable("brow above the eye's top " + QString::number(gap)));
+    }
+
+    // The siskin's black below the eye stays at its chin: no black throat wraps round to the nape, which is
+    // olive as its back; only the cap is black.
+    void siskinBlackStaysAtTheChin()
+    {
+        const BirdMarks siskin = SampleBird("Erlenzeisig");
+        const QColor black = siskin.colour("bib", {});
+        QVERIFY(black.isValid());
+        BirdMarks tagged = siskin;
+        for (const char *part : {"bib", "throat", "face", "cheek", "neck"})
+            if (siskin.colour(part, {}) == black)
+                tagged.colours[part] = Magenta;
+        const QPointF eye = EyeOf(siskin);
+        double furthestBack = -1e9;
+        for (const QPoint &p : Pixels(PaintPlate(tagged), IsMagenta))
+            if (p.y() > eye.y() + 4)
+                furthestBack = std::max(furthestBack, eye.x() - p.x());
+        QVERIFY2(furthestBack < 6, qPrintable(QString::number(furthestBack)));
     }
 
     // The goldfinch's red reaches from the forehead above the eye down to the chin below the bill, and
@@ -351,6 +381,8 @@ private slots:
         QTest::newRow("red_backed_shrike_tail_base") << "Neuntöter" << "tailbase" << 0.35 << 0.7 << 0.85 << 1;
         // The wheatear's black middle feathers run the tail's length: the stem of its "T".
         QTest::newRow("wheatear_tail_centre") << "Steinschmätzer" << "tailcentre" << 0.0 << 0.15 << 0.8 << 1;
+        // The wheatear's black band closes the "T" right at the tail's tip.
+        QTest::newRow("wheatear_tail_band") << "Steinschmätzer" << "tailband" << 0.0 << 0.045 << 0.15 << 1;
         // The hawks' tails are barred from root to tip, not marked by one band.
         QTest::newRow("goshawk_tail_bars") << "Habicht" << "tailbars" << 0.0 << 0.4 << 0.7 << 4;
         QTest::newRow("sparrowhawk_tail_bars") << "Sperber" << "tailbars" << 0.0 << 0.4 << 0.7 << 4;

@@ -209,7 +209,13 @@ const std::vector<std::string> &MarkKeys()
         "breastbib",  "throatspot",   "bustle",
         "eyecrescent",
         "billspot",
-        "stepbar"};
+        "stepbar",
+
+        "collaredge",
+        "eyearcs",
+        "uppertail",
+        "bristles",
+        "neckwash"};
     return keys;
 }
 

@@ -52,8 +52,8 @@ QPointF OuterTip(const Anatomy &a)
     switch (a.tailShape) {
     case TailShape::Pointed:
         return {t, w * 0.3};
-    case TailShape::Wedge:
-        return {t * 0.45, w * 1.25};
+    case TailShape::Wedge: // flaring out first, so that the wedge's two sides show from the side too
+        return {t * 0.5, w * 1.5};
     default:
         return {t, w * 1.2};
     }
@@ -78,9 +78,9 @@ QPainterPath Tail(const Anatomy &a)
         path.quadTo(t * 1.25, 0, t, tip);
         break;
     case TailShape::Wedge: // each feather shorter than the next towards the middle: a pointed wedge
-        path.lineTo(t * 0.8, -w * 0.6);
-        path.lineTo(t * 1.15, 0);
-        path.lineTo(t * 0.8, w * 0.6);
+        path.lineTo(t * 0.85, -w * 0.75);
+        path.lineTo(t * 1.2, 0);
+        path.lineTo(t * 0.85, w * 0.75);
         break;
     case TailShape::Square:
     case TailShape::Plan:
@@ -281,7 +281,12 @@ BillParts Bill(const Anatomy &a)
     QPainterPath beyond;
     beyond.addRect(QRectF(QPointF(l * a.billTipFrom, -d * 4), QPointF(l * 2, d * 4)));
     bill.tip = upper.united(lower).intersected(beyond);
-    bill.knob.addEllipse(QPointF(l * 0.05, -d * 1.25), l * 0.14, d * 0.7);
+    // A swan's knob grows out of the ridge at the bill's base and runs back into the forehead: no gap
+    // parts it from the bill.
+    bill.knob.moveTo(-l * 0.16, -d * 0.2);
+    bill.knob.cubicTo(-l * 0.14, -d * 1.4, l * 0.04, -d * 1.7, l * 0.32, -d * 0.6);
+    bill.knob.lineTo(l * 0.28, -d * 0.2);
+    bill.knob.closeSubpath();
     bill.cere.addEllipse(QPointF(l * 0.08, -d * 0.85), l * 0.26, d * 0.38);
     for (QPainterPath *part : {&upper, &lower, &casque, &bill.tip, &bill.knob, &bill.cere}) {
         if (a.billCurve > 0) // a flamingo's bill bends down in its middle

@@ -152,6 +152,12 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         painter.strokePath(shape.tailEdges, QPen(marks.colour("tailbase", {}), std::max(5.0, width * 0.6)));
         painter.restore();
     }
+    if (marks.has("tailband")) { // with dark middle feathers a wheatear's "T", its band running out to the tip
+        const double end = marks.has("tailcentre") ? 1.2 : 0.94;
+        painter.fillPath(Band(shape.tailRoot, shape.tailTip, 0.8, end, 200), marks.colour("tailband", {}));
+    }
+    if (marks.has("uppertail")) // the coverts lie over the tail's root
+        painter.fillPath(Band(shape.tailRoot, shape.tailTip, -0.2, 0.22, 200), marks.colour("uppertail", {}));
     if (marks.has("tailcentre")) // the middle feathers, along the whole tail: with a band at its end a "T"
         painter.fillPath(Band(shape.tailRoot, shape.tailTip, -0.2, 1.2, width * 0.2),
                          marks.colour("tailcentre", {}));
@@ -160,8 +166,6 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (marks.has("tailbars")) // evenly spaced dark bands across the whole tail, as a hawk's
         for (double at = 0.14; at < 0.8; at += 0.17)
             painter.fillPath(Band(shape.tailRoot, shape.tailTip, at, at + 0.07, 200), marks.colour("tailbars", {}));
-    if (marks.has("tailband"))
-        painter.fillPath(Band(shape.tailRoot, shape.tailTip, 0.8, 0.94, 200), marks.colour("tailband", {}));
     painter.restore();
     Outline(painter, shape.tail, colours.tail);
     if (!shape.streamers.isEmpty()) {
@@ -218,7 +222,7 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     // A narrow band across the upper breast, following the round of the throat above it, and a buzzard's
     // broad pale U lower down.
     for (const auto &[key, reach, neckReach, width] :
-         {std::tuple{"breastband", 1.38, 1.1, 0.44}, {"necklace", 1.12, 0.9, 0.2}, {"uband", 2.1, 1.6, 0.55}})
+         {std::tuple{"breastband", 1.38, 1.1, 0.44}, {"necklace", 1.12, 0.9, 0.2}, {"uband", 2.1, 1.6, 0.85}})
         if (marks.has(key))
             PaintBreastArc(painter, shape, reach, neckReach, width, marks.colour(key, {}));
     if (marks.has("breastbib"))
@@ -234,6 +238,12 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         QPainterPath rump;
         rump.addEllipse(QPointF(-l * 0.6, -h * 0.5), l * 0.36, h * 0.48);
         painter.fillPath(shape.bodyFrame.map(rump), colours.rump);
+    }
+    if (marks.has("uppertail")) { // the rump and uppertail coverts, between the back and the tail's root
+        const double l = body.width() / 2, h = body.height() / 2;
+        QPainterPath rump;
+        rump.addEllipse(QPointF(-l * 0.85, -h * 0.3), l * 0.4, h * 0.6);
+        painter.fillPath(shape.bodyFrame.map(rump).subtracted(shape.underparts), marks.colour("uppertail", {}));
     }
     ShadeVolume(painter, shape.body);
     painter.restore();

@@ -43,10 +43,25 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
         patch.addEllipse(s.headCentre + QPointF(-r * 0.45, r * 0.9), r * 0.56, r * 0.36);
         FillShaded(painter, patch, marks.colour("neckpatch", {}));
     }
+    if (marks.has("neckwash")) { // a soft wash on the side of the neck behind the cheek, fading at its rims
+        const QPointF centre = s.headCentre + QPointF(-r * 0.55, r * 0.55);
+        QRadialGradient wash(centre, r * 0.6);
+        const QColor colour = marks.colour("neckwash", {});
+        wash.setColorAt(0, colour);
+        wash.setColorAt(0.55, colour);
+        wash.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
+        painter.save();
+        painter.setClipPath(s.body.united(Circle(s.headCentre, r, r)));
+        painter.fillPath(Circle(centre, r * 0.6, r * 0.6), wash);
+        painter.restore();
+    }
     if (marks.has("napepatch")) { // a coal tit's: behind the cap, on the back of the head and the hind neck
         QPainterPath patch;
-        patch.addEllipse(s.nape + QPointF(r * 0.08, -r * 0.04), r * 0.2, r * 0.32); // apart from the cheek
+        patch.addEllipse(s.nape + QPointF(r * 0.22, -r * 0.02), r * 0.17, r * 0.3); // apart from the cheek
+        painter.save(); // on the head and neck, never past their outline
+        painter.setClipPath(s.body.united(s.neck).united(Circle(s.headCentre, r, r)));
         FillShaded(painter, patch, marks.colour("napepatch", {}));
+        painter.restore();
     }
     if (marks.has("gorget")) { // over the throat and on down the upper breast, beyond the head's outline
         painter.save();
@@ -54,13 +69,13 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
         FillShaded(painter, Gorget(s), marks.colour("gorget", {}));
         painter.restore();
     }
-    if (marks.has("hackles")) { // a raven's shaggy throat: pointed feathers hanging below the chin
+    if (marks.has("hackles")) { // a raven's shaggy throat: long pointed feathers bearding the chin's outline
         QPainterPath hackles;
-        for (int i = 0; i < 6; ++i) {
-            const QPointF root = s.billBase + QPointF(-r * (0.1 + 0.2 * i), r * (0.3 + 0.12 * i));
-            hackles.moveTo(root + QPointF(r * 0.18, 0));
-            hackles.lineTo(root + QPointF(-r * 0.08, r * (1.05 - 0.08 * i)));
-            hackles.lineTo(root + QPointF(-r * 0.24, 0));
+        for (int i = 0; i < 7; ++i) {
+            const QPointF root = s.billBase + QPointF(-r * (0.05 + 0.18 * i), r * (0.3 + 0.1 * i));
+            hackles.moveTo(root + QPointF(r * 0.2, 0));
+            hackles.lineTo(root + QPointF(r * 0.12, r * (1.35 - 0.1 * i))); // pointing down and forward
+            hackles.lineTo(root + QPointF(-r * 0.26, 0));
             hackles.closeSubpath();
         }
         painter.fillPath(hackles, marks.colour("hackles", {}));
@@ -117,6 +132,23 @@ void PaintBill(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         FillShaded(painter, s.billTip, marks.colour("billtip", {}));
     if (marks.has("knob") && s.casque.isEmpty()) // a swan's knob, on top of the bill's base
         FillShaded(painter, s.knob, marks.colour("knob", {}));
+    if (marks.has("bristles")) { // a crow's nasal bristles: a tuft lying forward over the ridge at the base
+        const double r = s.headRadius;
+        QPainterPath tuft(s.billBase + QPointF(-r * 0.12, -r * 0.3));
+        tuft.cubicTo(s.billBase + QPointF(r * 0.2, -r * 0.36), s.billBase + QPointF(r * 0.42, -r * 0.18),
+                     s.billBase + QPointF(r * 0.55, -r * 0.04));
+        tuft.cubicTo(s.billBase + QPointF(r * 0.3, -r * 0.02), s.billBase + QPointF(r * 0.1, r * 0.02),
+                     s.billBase + QPointF(-r * 0.08, r * 0.02));
+        tuft.closeSubpath();
+        const QColor bristles = marks.colour("bristles", {});
+        painter.fillPath(tuft, bristles);
+        for (int i = 0; i < 4; ++i) { // the hair-fine feathers, lying forward
+            QPainterPath hair(s.billBase + QPointF(-r * 0.05, -r * (0.24 - 0.06 * i)));
+            hair.quadTo(s.billBase + QPointF(r * 0.2, -r * (0.26 - 0.05 * i)),
+                        s.billBase + QPointF(r * (0.48 - 0.06 * i), -r * (0.08 - 0.01 * i)));
+            painter.strokePath(hair, QPen(bristles.lighter(160), r * 0.025));
+        }
+    }
     if (marks.has("cere")) // over the upper mandible's base, the bill's hook showing below it
         FillShaded(painter, s.cere, marks.colour("cere", {}));
 }
@@ -251,6 +283,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
                          marks.colour("billbase", {}));
     if (marks.has("forehead")) // from the bill's ridge up the front of the crown, above the eye
         painter.fillPath(Forehead(s), marks.colour("forehead", {}));
+    if (marks.has("collaredge")) // a pale rim round the half-collar, as a collared dove's
+        painter.strokePath(HalfCollar(s), QPen(marks.colour("collaredge", {}), r * 0.22));
     if (marks.has("halfcollar")) // a band on the hind neck, below the nape, open towards the throat
         painter.fillPath(HalfCollar(s), marks.colour("halfcollar", {}));
     ShadeVolume(painter, head);
@@ -269,5 +303,14 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         FillShaded(painter, Shield(s), marks.colour("shield", {}));
     if (marks.has("eyering"))
         painter.fillPath(Circle(s.eye, s.eyeRadius * 1.75, s.eyeRadius * 1.75), marks.colour("eyering", {}));
+    if (marks.has("eyearcs")) { // two crescents above and below the eye, broken in front of it and behind it
+        QPainterPath arcs;
+        const QRectF ring(s.eye - QPointF(1, 1) * s.eyeRadius * 1.5, QSizeF(2, 2) * s.eyeRadius * 1.5);
+        for (double start : {35.0, 215.0}) {
+            arcs.arcMoveTo(ring, start);
+            arcs.arcTo(ring, start, 110);
+        }
+        painter.strokePath(arcs, QPen(marks.colour("eyearcs", {}), s.eyeRadius * 0.55, Qt::SolidLine, Qt::RoundCap));
+    }
     PaintEye(painter, s.eye, s.eyeRadius, colours.eye);
 }
