@@ -103,8 +103,6 @@ private slots:
                                                << "forehead";
         QTest::newRow("chiffchaff_eye_crescent") << "Zilpzalp"
                                                  << "eyecrescent";
-        QTest::newRow("marsh_tit_bill_spot") << "Sumpfmeise"
-                                             << "billspot";
         QTest::newRow("short-toed_treecreeper_wing_bar") << "Gartenbaumläufer"
                                                          << "stepbar";
     }

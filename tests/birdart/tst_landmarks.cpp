@@ -75,6 +75,12 @@ private slots:
                                            << 0 << any;
         QTest::newRow("yellow_wagtail_brow") << "Schafstelze" << "brow" << -any << any << -any << -12 << "bill"
                                              << 0 << any;
+        // The long-tailed tit's black runs above the eye along the side of its white crown, clear of the bill;
+        // the green woodpecker's black lores stay in front of the eye, its red crown unbroken to the nape.
+        QTest::newRow("long-tailed_tit_brow") << "Schwanzmeise" << "brow" << -any << any << -any << -8 << "bill"
+                                              << 4 << any;
+        QTest::newRow("green_woodpecker_lores") << "Grünspecht" << "lores" << -any << -3 << -any << any << "bill"
+                                                << 0 << 3;
         // A woodpecker's moustache starts at the bill and runs below the eye; the middle spotted
         // woodpecker's short one keeps clear of the bill.
         QTest::newRow("great_spotted_moustache") << "Buntspecht" << "moustache" << -any << any << 10 << any
@@ -154,9 +160,6 @@ private slots:
         // The chiffchaff's pale crescent hugs the eye from below.
         QTest::newRow("chiffchaff_eye_crescent") << "Zilpzalp" << "eyecrescent" << -3 << 3 << 4 << 14 << "eye"
                                                  << 0 << 3;
-        // The marsh tit's pale spot sits on the upper mandible's base, in front of the eye.
-        QTest::newRow("marsh_tit_bill_spot") << "Sumpfmeise" << "billspot" << -any << -10 << -any << any
-                                             << "bill" << 0 << 2;
         // The hummingbird's gorget starts at the bill and covers the throat below the eye.
         QTest::newRow("hummingbird_gorget") << "Rubinkehlkolibri" << "gorget" << -any << any << 8 << any
                                             << "bill" << 0 << 2;

@@ -208,7 +208,6 @@ const std::vector<std::string> &MarkKeys()
         "napestripe", "napebars",     "throatspots", "cheekpatch",   "cere",        "backbands",
         "breastbib",  "throatspot",   "bustle",
         "eyecrescent",
-        "billspot",
         "stepbar",
 
         "collaredge",

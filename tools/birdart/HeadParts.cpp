@@ -294,9 +294,6 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     PaintOuterMarks(painter, s, marks);
     PaintTippets(painter, s, marks);
     PaintBill(painter, s, marks, colours);
-    if (marks.has("billspot")) // pale, on the cutting edge at the upper mandible's base
-        painter.fillPath(Circle(s.billBase + QPointF(r * 0.2, -r * 0.01), r * 0.11, r * 0.075),
-                         marks.colour("billspot", {}));
     if (marks.has("crest") && helmet)
         PaintCrest(painter, s, marks);
     if (marks.has("shield")) // a coot's or moorhen's frontal shield: from the bill's ridge up the forehead
