@@ -342,7 +342,7 @@ private slots:
         QTest::addColumn<double>("massive");
         QTest::newRow("scarlet_macaw_upper") << "Hellroter Ara" << true << 0.9 << 2.0 << 0.55;
         QTest::newRow("cockatoo_upper") << "Gelbhaubenkakadu" << true << 0.9 << 2.0 << 0.55;
-        QTest::newRow("cormorant") << "Kormoran" << false << 0.0 << 0.25 << 0.0;
+        QTest::newRow("cormorant") << "Kormoran" << false << 0.0 << 0.3 << 0.0;
     }
 
     void billsHaveTheirDepthForTheirLength()
@@ -364,6 +364,26 @@ private slots:
         QVERIFY2(depth >= least && depth <= most, qPrintable(Numbers(box.height(), box.width())));
         const double fill = double(bill.size()) / (box.width() * box.height());
         QVERIFY2(fill >= massive, qPrintable(QString::number(fill)));
+    }
+
+    // The cormorant's slender bill ends in a small hook: the upper mandible's tip curls down below its own
+    // cutting edge along the middle of the bill.
+    void cormorantBillEndsInAHook()
+    {
+        const QImage picture =
+            PaintPlate(Tagged(Tagged(SampleBird("Kormoran"), {"bill"}, Magenta), {"lowerbill"}, Green));
+        const std::vector<QPoint> upper = Pixels(picture, IsMagenta);
+        QRect box;
+        for (const QPoint &p : upper)
+            box |= QRect(p, QSize(1, 1));
+        int middle = -1, tip = -1; // the lowest pixel at the middle of the bill and in its front tenth
+        for (const QPoint &p : upper) {
+            if (std::abs(p.x() - box.center().x()) <= 1)
+                middle = std::max(middle, p.y());
+            if (p.x() >= box.right() - box.width() / 10)
+                tip = std::max(tip, p.y());
+        }
+        QVERIFY2(tip - middle >= 3, qPrintable(Numbers(tip, middle)));
     }
 
     // The greenfinch's yellow and the linnet's white edge the primaries: a long thin stripe along the folded

@@ -14,6 +14,7 @@ struct Anatomy
     double billTipFrom = 0.8; // share of the bill's length where a tip of its own colour begins
     bool flatBill = false;
     bool crossedBill = false; // a crossbill's: the tips cross
+    bool hookTip = false;     // a cormorant's: long and straight, the tip alone curled down past the lower one
     bool parrotBill = false;  // a parrot's: short and deep, the upper mandible a deep hook over a broad lower
     bool casque = false;      // a hornbill's: a horn on top of the bill
     double tailLength = 44, tailWidth = 18, tailDroop = 12;

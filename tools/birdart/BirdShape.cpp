@@ -245,6 +245,13 @@ BillParts Bill(const Anatomy &a)
         upper.cubicTo(l * 1.02, -d * 0.4, l * 1.04, d * 0.2, l * 0.94, d * 0.4);
         upper.cubicTo(l * 0.86, d * 0.5, l * 0.6, d * 0.42, l * 0.3, d * 0.42);
         upper.lineTo(0, d * 0.5);
+    } else if (a.hookTip) {
+        // A straight ridge, then the tip curled down over the lower mandible's end into a clear small hook.
+        upper = QPainterPath(QPointF(0, -d));
+        upper.lineTo(l * 0.86, -d * 0.55);
+        upper.quadTo(l * 1.03, -d * 0.5, l * 0.97, d * 2.1);
+        upper.quadTo(l * 0.95, d * 0.4, l * 0.86, d * 0.3);
+        upper.lineTo(0, d * 0.3);
     } else if (a.billCurve > 0) {
         // A flamingo's: deep all along, the lower mandible the bigger one, the tip blunt.
         upper = QPainterPath(QPointF(0, -d));

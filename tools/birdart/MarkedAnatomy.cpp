@@ -9,7 +9,7 @@ void ShapeBill(Anatomy &a, BillShape shape)
         return;
     const double r = a.headRadius;
     a.billHook = 0, a.billDroop = 0, a.billCurve = 0, a.billDecurve = 0, a.flatBill = false,
-    a.parrotBill = false;
+    a.parrotBill = false, a.hookTip = false;
     switch (shape) {
     case BillShape::Plan:
         return;
@@ -26,7 +26,7 @@ void ShapeBill(Anatomy &a, BillShape shape)
         a.billLength = r * 0.95, a.billDepth = r * 0.62, a.billHook = 1.1;
         break;
     case BillShape::HookTip: // long and slender, only its tip bent into a small hook
-        a.billLength = r * 1.9, a.billDepth = r * 0.3, a.billHook = 0.5;
+        a.billLength = r * 1.9, a.billDepth = r * 0.3, a.hookTip = true;
         break;
     case BillShape::Crossed:
         a.billLength = r * 0.8, a.billDepth = r * 0.55, a.crossedBill = true;
