@@ -53,6 +53,7 @@ TfTL::TfTL(const QString &dataFolder, const QString &progressFile, double zoomFa
               QDir::toNativeSeparators(dataFolder).toStdString(), &progress)
 {
     fTL = this;
+    PrepareTextFont(*this);
     ui->setupUi(this);
     // The whole answer list goes in at once: the combo box's own model makes an item object per name, which
     // at thousands of birds takes longer than a frame.

@@ -13,13 +13,32 @@ constexpr int TextPixelHeight = 17;
 // The name of the round below the heading: smaller, so that the heading stays what catches the eye.
 constexpr int RoundPixelHeight = 14;
 
+QFont TextFont(QFont font, bool bold, int pixelHeight = TextPixelHeight)
+{
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
 // The words of the window are 17 pixels high; static texts are bold, the buttons keep the window's font.
 void SetTextFont(QWidget *widget, bool bold, int pixelHeight = TextPixelHeight)
 {
-    QFont font = widget->font();
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    widget->setFont(font);
+    widget->setFont(TextFont(widget->font(), bold, pixelHeight));
+}
+
+// The drop-down list of names takes the text font from the client area, where it has been since the list was
+// made: a font set on a combo box itself makes Qt build the box's popup list at once, which cost half a
+// megabyte of memory before the first frame. Qt builds the popup when it is first needed, in the box's font.
+// The window itself and the controls that keep its font go back to the application's font.
+void HandTextFontToClientArea(Ui::TfTL &ui, QMainWindow &window)
+{
+    ui.clientArea->setFont(window.font());
+    window.setFont(QFont());
+    // Every property set, or the client area's text font would fill them in.
+    QFont windowFont = window.font();
+    windowFont.setResolveMask(QFont::AllPropertiesResolved);
+    for (QWidget *own : std::initializer_list<QWidget *>{ui.imBird, ui.btStart, ui.btPause})
+        own->setFont(windowFont);
 }
 
 // The platform's key for a standard command, or the usual one where a platform names none (Qt gives no
@@ -32,8 +51,14 @@ QKeySequence StandardShortcut(QKeySequence::StandardKey command, const QKeySeque
 
 } // namespace
 
+void PrepareTextFont(QMainWindow &window)
+{
+    window.setFont(TextFont(window.font(), false));
+}
+
 void ApplyFixedLayout(Ui::TfTL &ui, QMainWindow &window)
 {
+    HandTextFontToClientArea(ui, window);
     // The caption "-" only says "separator"; Qt would draw it beside the line.
     ui.MenuItem1->setSeparator(true);
     ui.MenuItem1->setText(QString());
@@ -52,7 +77,7 @@ void ApplyFixedLayout(Ui::TfTL &ui, QMainWindow &window)
         SetTextFont(text, true);
     SetTextFont(ui.stRound, true, RoundPixelHeight);
     for (QWidget *box : std::initializer_list<QWidget *>{ui.edName1, ui.edScore1, ui.edName2, ui.edScore2,
-                                                         ui.cobBirds, ui.edAnswer, ui.edAnswer2, ui.edSlide})
+                                                         ui.edAnswer, ui.edAnswer2, ui.edSlide})
         SetTextFont(box, false);
     // The players type their names first, then the keyboard walks the list and the buttons.
     for (QWidget *name : {ui.edName1, ui.edName2})

@@ -6,7 +6,9 @@
 #include "TfTLProbe.h"
 #include "WindowSession.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QMenuBar>
@@ -265,6 +267,40 @@ private slots:
         WindowSession session;
         auto *label = session.p.get<QLabel>(qPrintable(heading));
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width());
+    }
+
+    // The words of the window are 17 pixels high, the headings bold, the round's name smaller; the buttons,
+    // the picture and the menus keep the application's font; the open answer list writes as the closed one.
+    void designedFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixelSize"); // 0: the application's font
+        QTest::addColumn<bool>("bold");
+        for (const char *box : {"edName1", "edScore1", "edName2", "edScore2", "cobBirds", "edAnswer", "edAnswer2",
+                                "edSlide"})
+            QTest::newRow(box) << box << 17 << false;
+        QTest::newRow("stQuiz") << "stQuiz" << 17 << true;
+        QTest::newRow("stSlide") << "stSlide" << 17 << true;
+        QTest::newRow("stRound") << "stRound" << 14 << true;
+        for (const char *own : {"btStart", "btPause", "imBird", "mMenu", "mFile", "mSettingsLevel"})
+            QTest::newRow(own) << own << 0 << false;
+    }
+    void designedFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        WindowSession session;
+        auto *control = session.window.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QFont expected = QApplication::font(control);
+        if (pixelSize > 0) {
+            expected.setPixelSize(pixelSize);
+            expected.setBold(bold);
+        }
+        QCOMPARE(control->font().toString(), expected.toString());
+        if (auto *list = qobject_cast<QComboBox *>(control))
+            QCOMPARE(list->view()->font().toString(), expected.toString());
     }
 
     void separatorIsALineAlone()
