@@ -226,9 +226,10 @@ QString Verdict(const Row &row)
 {
     if (row.budget.isEmpty())
         return {};
-    if (row.wallMet)
-        return "met";
-    return row.cpuMet ? "met on CPU time; wall-clock gap under load" : "GAP";
+    // The budgets are CPU time's: the other work on a shared machine stretches the wall clock, hardly the CPU.
+    if (!row.cpuMet)
+        return row.wallMet ? "GAP in CPU time" : "GAP";
+    return row.wallMet ? "met" : "met on CPU time; wall-clock gap under load";
 }
 
 QString FirstLine(const QString &file, const QString &key)
