@@ -229,10 +229,12 @@ private slots:
         // A button's text twice as high, its margins a little higher.
         QVERIFY2(zoomed.buttonHeight >= designed.buttonHeight * 1.5,
                  qPrintable(QStringLiteral("%1 %2").arg(zoomed.buttonHeight).arg(designed.buttonHeight)));
-        // Larger both ways; how much wider and how much taller depends on where the wider box wraps its lines.
+        // Larger both ways; how much wider and how much taller depends on where the wider box wraps its lines,
+        // and a box may be measured before or after it has wrapped its text to its final width (400×182 or
+        // 500×168 at zoom 1 for the same box), so the area is held to 2.5 times, well above what no zoom gives.
         QVERIFY2(zoomed.size.width() > designed.size.width() && zoomed.size.height() > designed.size.height() &&
                      zoomed.size.width() * zoomed.size.height() >
-                         3 * designed.size.width() * designed.size.height(),
+                         2.5 * designed.size.width() * designed.size.height(),
                  qPrintable(QStringLiteral("%1×%2 %3×%4")
                                 .arg(zoomed.size.width())
                                 .arg(zoomed.size.height())
