@@ -302,7 +302,7 @@ private slots:
                                          << "breastbib" << 400 << -999 << 50 << 0;
         // The bluethroat's white spot sits in the middle of its blue throat.
         QTest::newRow("bluethroat_throat_spot") << "Blaukehlchen"
-                                                << "throatspot" << 20 << -999 << 12 << 60;
+                                                << "throatstar" << 20 << -999 << 12 << 60;
         // The crane's bustle hangs over its tail, far behind the head.
         QTest::newRow("crane_bustle") << "Kranich"
                                       << "bustle" << 400 << 120 << 100 << 30;

@@ -206,7 +206,7 @@ const std::vector<std::string> &MarkKeys()
         "forehead",   "shield",       "halfcollar",  "necklace",     "tailbars",      "tailbase",
         "tailcentre", "tailspots",    "primaryedges", "window",      "blaze",        "gorget",
         "napestripe", "napebars",     "throatspots", "cheekpatch",   "cere",        "backbands",
-        "breastbib",  "throatspot",   "bustle",
+        "breastbib",  "throatstar",   "bustle",
         "eyecrescent",
         "stepbar",
 

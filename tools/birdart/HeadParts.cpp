@@ -223,9 +223,9 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     painter.fillPath(throat, colours.throat);
     if (marks.has("bib")) // hangs from the chin, right under the lower mandible, with no pale gap
         painter.fillPath(Bib(s), marks.colour("bib", {}));
-    if (marks.has("throatspot")) // a bluethroat's: a spot in the middle of the throat, ringed by its colour
+    if (marks.has("throatstar")) // a bluethroat's: a spot in the middle of the throat, ringed by its colour
         painter.fillPath(Circle(s.chin + QPointF(-r * 0.25, r * 0.42), r * 0.17, r * 0.15),
-                         marks.colour("throatspot", {}));
+                         marks.colour("throatstar", {}));
     if (marks.has("earpatch")) { // behind the eye, fading down the side of the neck into the pale breast
         const QPainterPath patch = EarPatch(s);
         const QRectF box = patch.boundingRect();
