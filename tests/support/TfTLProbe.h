@@ -31,13 +31,8 @@ struct TfTLProbe
     QComboBox *list() const { return get<QComboBox>("cobBirds"); }
     QTimer *timer() const { return get<QTimer>("tiTL"); }
 
-    // Sets the window's clock (milliseconds since 1970 UTC), by which answers are dated and today is told.
-    void setClock(std::function<std::int64_t()> utcMillis) const
-    {
-        w.progress.setClock([utcMillis = std::move(utcMillis)] {
-            return std::chrono::system_clock::time_point(std::chrono::milliseconds(utcMillis()));
-        });
-    }
+    // Sets the window's clock, by which answers are dated and today is told.
+    void setClock(StoredProgress::Clock clock) const { w.progress.setClock(std::move(clock)); }
 
     // Chooses a menu item as a user would; an item in a disabled submenu cannot be chosen.
     void choose(const char *item) const { action(item)->trigger(); }

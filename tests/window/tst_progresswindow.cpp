@@ -35,7 +35,9 @@ struct ProgressSession
         : folder(GardenBirds()), store(storeFolder.filePath("fortschritt.sqlite")),
           window((prepare(prepareStore), folder.path()), store), p(window)
     {
-        p.setClock([now = Noon]() mutable { return now += 1000; });
+        p.setClock([now = std::chrono::system_clock::time_point(std::chrono::milliseconds(Noon))]() mutable {
+            return now += std::chrono::seconds(1);
+        });
         window.show();
     }
     // Names the players as a user does, by leaving the name boxes.
