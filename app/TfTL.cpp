@@ -85,6 +85,10 @@ TfTL::~TfTL()
 {
     if (fTL == this)
         fTL = nullptr;
+    // A window torn down while a name box has the focus takes the focus away in QWidget's destructor, after
+    // the session and the store are gone; the box's editingFinished must not reach them then.
+    for (QLineEdit *name : {ui->edName1, ui->edName2})
+        name->disconnect(this);
 }
 
 void TfTL::setZoom(double factor)

@@ -10,14 +10,17 @@ PlayerNameCompletion::PlayerNameCompletion(QObject *parent, std::initializer_lis
                                            std::function<QStringList()> names)
     : QObject(parent), names(std::move(names)), model(new QStringListModel(this))
 {
-    for (QLineEdit *box : boxes) {
-        auto *completer = new QCompleter(model, box);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        // A child types "an" and finds "Anna" and "Jan": anywhere in the name, not only at its start.
-        completer->setFilterMode(Qt::MatchContains);
-        box->setCompleter(completer);
+    for (QLineEdit *box : boxes)
         box->installEventFilter(this);
-    }
+}
+
+void PlayerNameCompletion::complete(QLineEdit *box)
+{
+    auto *completer = new QCompleter(model, box);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    // A child types "an" and finds "Anna" and "Jan": anywhere in the name, not only at its start.
+    completer->setFilterMode(Qt::MatchContains);
+    box->setCompleter(completer);
 }
 
 void PlayerNameCompletion::refresh()
@@ -29,12 +32,16 @@ void PlayerNameCompletion::refresh()
 
 bool PlayerNameCompletion::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (event->type() == QEvent::FocusIn && box) {
+        // Made when a box is first entered rather than with the window: setting up the completers is a
+        // noticeable share of the start-up, and nobody types a name before the window is on view.
+        if (!box->completer())
+            complete(box);
         refresh();
         // The list pops up as a window of its own, which the window's zoom does not reach: it takes the
         // box's font, so that on a projector the names offered are as large as the name typed.
-        if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->completer())
-            box->completer()->popup()->setFont(box->font());
+        box->completer()->popup()->setFont(box->font());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -23,6 +23,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void complete(QLineEdit *box);
+
     std::function<QStringList()> names;
     QStringListModel *model;
 };

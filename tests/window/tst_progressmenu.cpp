@@ -58,6 +58,14 @@ ModalSteps::Step Enter(const QString &text)
             }};
 }
 
+// The player clicks into the box.
+void ClickInto(QLineEdit *box)
+{
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(box, &focus);
+}
+
+// The names the box offers now, read without entering it again: entering reads the stored names anew.
 QStringList Offered(QLineEdit *box)
 {
     return static_cast<QStringListModel *>(box->completer()->model())->stringList();
@@ -126,6 +134,7 @@ private slots:
             laptop.record(AnswerDaysAgo("Ben", "Blaumeise", true, 0));
         }
         WindowSession session;
+        ClickInto(session.p.edit("edName1")); // before the names change, so that only the change refreshes them
         AnswerFileChoices([&](const FileQuestion &question) {
             return question.toSave ? QString() : other;
         });
@@ -230,10 +239,27 @@ private slots:
         WindowSession session;
         session.window.setZoom(2);
         QLineEdit *box = session.p.edit("edName1");
-        QFocusEvent focus(QEvent::FocusIn);
-        QApplication::sendEvent(box, &focus);
+        ClickInto(box);
         QCOMPARE(box->completer()->popup()->font(), box->font());
         QVERIFY(box->completer()->popup()->font() != QApplication::font());
+    }
+
+    // A name typed in part is completed from the stored names; the list comes up and a choice fills the box.
+    void typedNameIsCompleted()
+    {
+        ProgressStore(DefaultProgressFile()).record(AnswerDaysAgo("Anna", "Amsel", true, 1));
+        WindowSession session;
+        QVERIFY(QTest::qWaitForWindowActive(&session.window));
+        QLineEdit *box = session.p.edit("edName2");
+        session.p.action("mSettingsPlayers2")->trigger();
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, "nn");
+        QTRY_VERIFY(box->completer() && box->completer()->popup()->isVisible());
+        QCOMPARE(box->completer()->currentCompletion(), QString("Anna"));
+        QTest::keyClick(box->completer()->popup(), Qt::Key_Down);
+        QTest::keyClick(box->completer()->popup(), Qt::Key_Return);
+        QCOMPARE(box->text(), QString("Anna"));
     }
 
     void playersRenamedAndMerged()
@@ -245,6 +271,7 @@ private slots:
             store.record(AnswerDaysAgo("Ben", "Amsel", true, 2));
         }
         WindowSession session;
+        ClickInto(session.p.edit("edName2")); // before the names change, so that only the change refreshes them
         session.p.edit("edName1")->setText("Anan");
         emit session.p.edit("edName1")->editingFinished();
 
