@@ -434,6 +434,27 @@ private slots:
         QVERIFY2(pale > dark + 60, qPrintable(Numbers(pale, dark)));
     }
 
+    // The willow warbler is a dull olive above, greener than the chiffchaff's brownish olive yet far from a
+    // wood warbler's bright green; a yellow wash covers its throat and breast alike and fades into a paler
+    // belly, where a wood warbler's yellow throat ends sharply on a white breast.
+    void willowWarblerIsDullOliveWithAFadingYellowWash()
+    {
+        const double dull = Saturation("Fitis", "back");
+        QVERIFY2(dull < 95, qPrintable(QString::number(dull)));
+        const auto greenness = [](const std::string &name) {
+            return MeanOver(name, "back", [](QRgb p) { return double(qGreen(p) - qRed(p)); });
+        };
+        QVERIFY2(greenness("Fitis") > greenness("Zilpzalp") + 8,
+                 qPrintable(Numbers(greenness("Fitis"), greenness("Zilpzalp"))));
+        const auto yellow = [](const char *part) {
+            return MeanOver("Fitis", part, [](QRgb p) { return (qRed(p) + qGreen(p)) / 2.0 - qBlue(p); });
+        };
+        const double throat = yellow("throat"), breast = yellow("breast"), belly = yellow("belly");
+        QVERIFY2(throat >= 60, qPrintable(QString::number(throat)));
+        QVERIFY2(breast >= throat * 0.75, qPrintable(Numbers(breast, throat)));
+        QVERIFY2(belly < breast - 15, qPrintable(Numbers(belly, breast)));
+    }
+
     // Of two look-alikes of one length the first has the longer bill, drawn to the same scale.
     void longerBillOfTwoLookAlikes_data()
     {
