@@ -561,6 +561,48 @@ private slots:
         QVERIFY2(large > plain * 1.5, qPrintable(Numbers(large, plain)));
     }
 
+    // The garden warbler's grey neck side is a patch of plumage on the side of its neck, bounded by the
+    // head's outline and softened only at its inner rim: nothing of it spills over wing or back as a smudge,
+    // and most of what it changes shows its full colour.
+    void gardenWarblerNeckPatchIsDefined()
+    {
+        const BirdMarks bird = Tagged(SampleBird("Gartengrasmücke"), {"neckwash"}, Magenta);
+        BirdMarks bare = bird;
+        bare.colours.erase("neckwash");
+        const QImage with = PaintPlate(bird), without = PaintPlate(bare);
+        const QImage head = PaintPlate(Tagged(bare, {"crown", "face", "throat", "neck"}, Green));
+        int changed = 0, solid = 0, off = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const QRgb a = with.pixel(x, y), b = without.pixel(x, y), h = head.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 12)
+                    continue;
+                ++changed;
+                solid += IsMagenta(a);
+                off += qGreen(h) < qRed(h) + 40 || qGreen(h) < qBlue(h) + 40; // not on the head
+            }
+        QVERIFY2(solid >= 150, qPrintable(QString::number(solid)));
+        QVERIFY2(off <= changed / 50, qPrintable(Numbers(off, changed)));
+        QVERIFY2(solid >= changed * 0.85, qPrintable(Numbers(solid, changed)));
+    }
+
+    // Round the garden warbler's large dark eye runs a thin pale ring: a few pixels wide, no broader for the
+    // large eye than a small eye's ring, and clearly paler than the face around it.
+    void gardenWarblerEyeRingIsThinAndPale()
+    {
+        const BirdMarks bird = SampleBird("Gartengrasmücke");
+        const std::vector<QPoint> ring = PartPixels(bird, {"eyering"});
+        const double iris = PartPixels(bird, {"eye"}).size();
+        const QPointF eye = EyeOf(bird);
+        double distance = 0;
+        for (const QPoint &p : ring)
+            distance += QLineF(eye, p).length();
+        const double width = ring.size() / (2 * M_PI * distance / std::max<double>(1, ring.size()));
+        QVERIFY2(width >= 3 && ring.size() < iris * 2, qPrintable(Numbers(width, ring.size() / iris)));
+        const double pale = MeanLightness(bird, ring), face = MeanLightness(bird, PartPixels(bird, {"face"}));
+        QVERIFY2(pale > face + 40, qPrintable(Numbers(pale, face)));
+    }
+
     // The nightingale's tail is a warm rufous-brown clearly redder than its brown back, yet duller than a
     // redstart's orange tail; the reed warbler's rump, between back and tail, redder than its back.
     void warmPartRedderThanTheBack_data()
