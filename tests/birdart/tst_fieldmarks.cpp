@@ -309,6 +309,12 @@ private slots:
         // The garden warbler's grey neck side lies behind and below the eye, a soft wash yet seen.
         QTest::newRow("garden_warbler_neck_wash") << "Gartengrasmücke"
                                                   << "neckwash" << 200 << 8 << 8 << 12;
+        // The short-toed treecreeper's stepped wing bar reads across the spotted wing, not hidden by the spots.
+        QTest::newRow("short-toed_treecreeper_wing_bar") << "Gartenbaumläufer"
+                                                         << "stepbar" << 1000 << -999 << -999 << 180;
+        // Its brown-grey crown is streaked pale like its back, the streaks on the cap above the eye.
+        QTest::newRow("short-toed_treecreeper_crown_streaks") << "Gartenbaumläufer"
+                                                              << "crownstreaks" << 40 << -999 << -999 << 40;
     }
 
     void marksShowWhereTheyBelong()
@@ -559,6 +565,23 @@ private slots:
         };
         const double large = eyeForHead(bird.toStdString()), plain = eyeForHead("Teichrohrsänger");
         QVERIFY2(large > plain * 1.5, qPrintable(Numbers(large, plain)));
+    }
+
+    // The short-toed treecreeper's crown is brown-grey, not a plain mouse-grey, and finely streaked like its
+    // back: many small streaks over the cap, above the eye.
+    void shortToedTreecreeperCrownIsFinelyStreaked()
+    {
+        QVERIFY2(Warmth("Gartenbaumläufer", "crown") >= 20,
+                 qPrintable(QString::number(Warmth("Gartenbaumläufer", "crown"))));
+        const BirdMarks bird = SampleBird("Gartenbaumläufer");
+        const std::vector<QPoint> streaks = PartPixels(bird, {"crownstreaks"});
+        const QPointF eye = EyeOf(bird);
+        int above = 0;
+        for (const QPoint &p : streaks)
+            above += p.y() < eye.y();
+        const int marks = Blobs(streaks);
+        QVERIFY2(marks >= 8 && double(streaks.size()) / marks <= 25, qPrintable(Numbers(marks, streaks.size())));
+        QVERIFY2(above >= int(streaks.size()) * 9 / 10, qPrintable(Numbers(above, streaks.size())));
     }
 
     // The garden warbler's grey neck side is a patch of plumage on the side of its neck, bounded by the

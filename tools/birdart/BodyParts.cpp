@@ -127,6 +127,33 @@ void PaintTailSpots(QPainter &painter, const BirdShape &shape, double width, con
         }
 }
 
+// A pale bar across the folded wing whose edges step back halfway across it, as a short-toed treecreeper's:
+// broad enough for each step to read, edged dark against the spotted coverts around it.
+void PaintStepBar(QPainter &painter, const BirdShape &shape, QPointF shoulder, QPointF tip, const QColor &bar,
+                  const QColor &wings)
+{
+    const QPointF along = tip - shoulder;
+    const QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+    double low = 0, high = 0; // the wing's extent across the line from shoulder to tip
+    for (int i = 0; i < shape.wing.elementCount(); ++i) {
+        const double at = QPointF::dotProduct(shape.wing.elementAt(i) - shoulder, across);
+        low = std::min(low, at), high = std::max(high, at);
+    }
+    const auto slab = [&](double from, double to, double near, double far) {
+        QPainterPath part(shoulder + along * from + across * near);
+        part.lineTo(shoulder + along * to + across * near);
+        part.lineTo(shoulder + along * to + across * far);
+        part.lineTo(shoulder + along * from + across * far);
+        part.closeSubpath();
+        return part;
+    };
+    const double middle = (low + high) / 2;
+    const QPainterPath steps =
+        slab(0.3, 0.42, low - 1, middle).united(slab(0.42, 0.54, middle, high + 1)).intersected(shape.wing);
+    painter.fillPath(steps, bar);
+    painter.strokePath(steps, QPen(wings.darker(160), 0.9));
+}
+
 } // namespace
 
 void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
@@ -285,27 +312,6 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         painter.fillPath(Band(shoulder, tip, 0.2, 0.235, 100), bar);
         painter.fillPath(Band(shoulder, tip, 0.34, 0.38, 100), bar);
     }
-    if (marks.has("stepbar")) { // a pale bar whose edges step back halfway across the wing
-        const QPointF along = tip - shoulder;
-        const QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
-        double low = 0, high = 0; // the wing's extent across the line from shoulder to tip
-        for (int i = 0; i < shape.wing.elementCount(); ++i) {
-            const double at = QPointF::dotProduct(shape.wing.elementAt(i) - shoulder, across);
-            low = std::min(low, at), high = std::max(high, at);
-        }
-        const auto slab = [&](double from, double to, double near, double far) {
-            QPainterPath part(shoulder + along * from + across * near);
-            part.lineTo(shoulder + along * to + across * near);
-            part.lineTo(shoulder + along * to + across * far);
-            part.lineTo(shoulder + along * from + across * far);
-            part.closeSubpath();
-            return part;
-        };
-        const double middle = (low + high) / 2;
-        const QColor bar = marks.colour("stepbar", {});
-        painter.fillPath(slab(0.28, 0.36, low - 1, middle), bar);
-        painter.fillPath(slab(0.36, 0.44, middle, high + 1), bar);
-    }
     if (marks.has("wingedges")) { // fringes along the tertials and secondaries, in the wing's rear half
         const QPointF along = tip - shoulder;
         QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
@@ -343,6 +349,8 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (marks.has("wingband"))
         painter.fillPath(Band(shoulder, tip, 0.1, 0.2, 100), marks.colour("wingband", {}));
     PaintPatterns(painter, shape.wing, marks, "back", QLineF(shoulder, tip).angle());
+    if (marks.has("stepbar")) // over the spots of the coverts, which would break it up
+        PaintStepBar(painter, shape, shoulder, tip, marks.colour("stepbar", {}), colours.wings);
     ShadeVolume(painter, shape.wing);
     painter.restore();
     Outline(painter, shape.wing, colours.wings);
