@@ -312,6 +312,14 @@ private slots:
         // The short-toed treecreeper's stepped wing bar reads across the spotted wing, not hidden by the spots.
         QTest::newRow("short-toed_treecreeper_wing_bar") << "Gartenbaumläufer"
                                                          << "stepbar" << 1000 << -999 << -999 << 180;
+        // The skylark's ear coverts are edged dark behind, against the pale surround.
+        QTest::newRow("skylark_ear_covert_edge") << "Feldlerche"
+                                                 << "cheekedge" << 40 << 30 << 3 << 80;
+        // Its crown is finely streaked, and its pale brow shows against the streaked crown.
+        QTest::newRow("skylark_crown_streaks") << "Feldlerche"
+                                               << "crownstreaks" << 40 << -999 << -999 << 40;
+        QTest::newRow("skylark_brow") << "Feldlerche"
+                                      << "brow" << 60 << -999 << -999 << 40;
         // Its brown-grey crown is streaked pale like its back, the streaks on the cap above the eye.
         QTest::newRow("short-toed_treecreeper_crown_streaks") << "Gartenbaumläufer"
                                                               << "crownstreaks" << 40 << -999 << -999 << 40;

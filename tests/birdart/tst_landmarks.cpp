@@ -160,6 +160,12 @@ private slots:
         // The chiffchaff's pale crescent hugs the eye from below.
         QTest::newRow("chiffchaff_eye_crescent") << "Zilpzalp" << "eyecrescent" << -3 << 3 << 4 << 14 << "eye"
                                                  << 0 << 3;
+        // The skylark's pale brow runs above the eye; the dark rear edge of its ear coverts borders them
+        // behind, below and behind the eye.
+        QTest::newRow("skylark_brow") << "Feldlerche" << "brow" << -any << any << -any << -8 << "bill" << 0
+                                      << any;
+        QTest::newRow("skylark_ear_covert_edge") << "Feldlerche" << "cheekedge" << 30 << any << 3 << any
+                                                 << "cheek" << 0 << 2;
         // The hummingbird's gorget starts at the bill and covers the throat below the eye.
         QTest::newRow("hummingbird_gorget") << "Rubinkehlkolibri" << "gorget" << -any << any << 8 << any
                                             << "bill" << 0 << 2;
@@ -220,6 +226,31 @@ private slots:
             browBottom = std::max(browBottom, p.y());
         const int gap = eyeTop - browBottom; // -1: the brow's edge touches the eye
         QVERIFY2(gap >= -1 && gap <= 5, qPrintable("brow above the eye's top " + QString::number(gap)));
+    }
+
+    // The skylark raises a short, blunt, rounded crest on its hind crown, neither a stub nor a crested
+    // lark's spike: it stands clearly yet not far above the crown, broad a few pixels below its top, and
+    // lies behind the eye.
+    void skylarkCrestIsShortAndBlunt()
+    {
+        const BirdMarks lark = SampleBird("Feldlerche");
+        const TwoParts parts = Apart(lark, "crest", {"crown", "face", "brow", "crownstreaks"});
+        QVERIFY(!parts.mark.empty() && !parts.other.empty());
+        int crestTop = 9999, headTop = 9999, headBottom = -1;
+        for (const QPoint &p : parts.mark)
+            crestTop = std::min(crestTop, p.y());
+        for (const QPoint &p : parts.other)
+            headTop = std::min(headTop, p.y()), headBottom = std::max(headBottom, p.y());
+        const int raised = headTop - crestTop;
+        const int head = headBottom - headTop;
+        QVERIFY2(raised >= head * 0.14 && raised <= head * 0.3, qPrintable(Numbers(raised, head)));
+        int left = 9999, right = -1; // across the crest three rows below its top
+        for (const QPoint &p : parts.mark)
+            if (p.y() == crestTop + 3)
+                left = std::min(left, p.x()), right = std::max(right, p.x());
+        QVERIFY2(right - left + 1 >= 13, qPrintable(QString::number(right - left + 1)));
+        const QPointF crest = Centroid(parts.mark), eye = EyeOf(lark);
+        QVERIFY2(crest.x() < eye.x() - 8, qPrintable(Numbers(crest.x(), eye.x())));
     }
 
     // The siskin's black below the eye stays at its chin: no black throat wraps round to the nape, which is

@@ -214,7 +214,8 @@ const std::vector<std::string> &MarkKeys()
         "eyearcs",
         "uppertail",
         "bristles",
-        "neckwash"};
+        "neckwash",
+        "cheekedge"};
     return keys;
 }
 

@@ -260,9 +260,16 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         painter.fillPath(Stroke(line, r * 0.5, Qt::FlatCap), marks.colour("crownstripe", {}));
         painter.fillPath(Stroke(line, r * 0.22, Qt::FlatCap), colours.crown);
     }
+    const QPointF earCoverts = s.eye + QPointF(-r * 0.5, r * 0.42);
     if (marks.has("cheek")) // the ear coverts: behind and below the eye, clear of the throat
-        painter.fillPath(Circle(s.eye + QPointF(-r * 0.5, r * 0.42), r * 0.3, r * 0.24),
-                         marks.colour("cheek", {}));
+        painter.fillPath(Circle(earCoverts, r * 0.3, r * 0.24), marks.colour("cheek", {}));
+    if (marks.has("cheekedge")) { // a dark crescent along the ear coverts' rear edge, as a lark's
+        const QRectF round(earCoverts - QPointF(r * 0.3, r * 0.24), QSizeF(r * 0.6, r * 0.48));
+        QPainterPath edge;
+        edge.arcMoveTo(round, 105);
+        edge.arcTo(round, 105, 160);
+        painter.strokePath(edge, QPen(marks.colour("cheekedge", {}), r * 0.09, Qt::SolidLine, Qt::RoundCap));
+    }
     if (marks.has("moustache"))
         painter.fillPath(Moustache(s, marks.moustache), marks.colour("moustache", {}));
     if (marks.has("bridle")) { // from the eye back round the cheek and down to the throat
