@@ -423,16 +423,26 @@ private slots:
         QVERIFY2(turn < 30, qPrintable(QString::number(turn)));
     }
 
-    // In flight the house martin's lifted wings bare its white rump above the tail, over the dark back.
+    // In flight the house martin's lifted wings bare its broad white rump above the tail, over the dark back,
+    // which parts it from the white underparts so that it reads as a rump, not as the belly's white.
     void flyingHouseMartinShowsItsRump()
     {
         const BirdMarks martin = SampleBird("Mehlschwalbe");
         const QImage picture = PaintPlate(Tagged(Tagged(martin, {"rump"}, Magenta), {"back"}, Green));
         const double back = Centroid(Pixels(picture, IsPureGreen)).y();
+        const std::vector<QPoint> rump = Pixels(picture, IsMagenta);
         int above = 0;
-        for (const QPoint &p : Pixels(picture, IsMagenta))
+        for (const QPoint &p : rump)
             above += p.y() < back;
         QVERIFY2(above > 30, qPrintable(QString::number(above)));
+        QVERIFY2(rump.size() >= 2000, qPrintable(QString::number(rump.size())));
+        const QImage parted = PaintPlate(Tagged(Tagged(martin, {"rump"}, Magenta), {"breast", "belly"}, Green));
+        const std::vector<QPoint> rumpShown = Pixels(parted, IsMagenta), under = Pixels(parted, IsPureGreen);
+        double gap = 1e9;
+        for (const QPoint &p : rumpShown)
+            for (const QPoint &q : under)
+                gap = std::min(gap, std::hypot(p.x() - q.x(), p.y() - q.y()));
+        QVERIFY2(gap >= 3, qPrintable(QString::number(gap)));
     }
 
     // The willow warbler's wing tip reaches further than the chiffchaff's, and its legs are pale where

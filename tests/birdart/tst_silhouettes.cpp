@@ -175,6 +175,40 @@ private slots:
         QCOMPARE(Blobs(end), 2);
     }
 
+    // A flying house martin's and swift's tail is short and shallowly forked: measured along the picture's
+    // rows, as the tail points straight back, the tail shows beyond the body for a share of the body's
+    // length, and its fork cuts a share of that.
+    void flyingBirdsShowShortShallowForks_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<double>("longest");
+        QTest::addColumn<double>("leastFork");
+        QTest::addColumn<double>("mostFork");
+        QTest::newRow("house_martin") << "Mehlschwalbe" << 0.4 << 0.1 << 0.28;
+    }
+
+    void flyingBirdsShowShortShallowForks()
+    {
+        QFETCH(QString, bird);
+        QFETCH(double, longest);
+        QFETCH(double, leastFork);
+        QFETCH(double, mostFork);
+        const QImage picture = PaintPlate(Tagged(Tagged(SampleBird(bird.toStdString()), {"tail"}, Magenta),
+                                                 {"back", "breast", "belly", "rump", "throat"}, Green));
+        const std::vector<QPoint> tail = Pixels(picture, IsMagenta);
+        const QRect body = Box(Pixels(picture, IsPureGreen)), box = Box(tail);
+        QVERIFY(!tail.empty() && body.width() > 50);
+        const double shown = body.left() - box.left(); // the tail points left, from under the body's rear
+        const double middle = Centroid(tail).y();
+        int notch = 9999; // the end of the tail's middle line
+        for (const QPoint &p : tail)
+            if (std::abs(p.y() - middle) <= 1.5)
+                notch = std::min(notch, p.x());
+        const double fork = (notch - box.left()) / shown;
+        QVERIFY2(shown <= body.width() * longest, qPrintable(Numbers(shown, body.width())));
+        QVERIFY2(fork >= leastFork && fork <= mostFork, qPrintable(QString::number(fork)));
+    }
+
     // Eagles and vultures spread their primaries apart at the wing tips in flight; a falcon's tip is one
     // point.
     void broadWingsAreFingered_data()

@@ -361,8 +361,10 @@ BirdShape ShapeOf(const Anatomy &a)
     const double l = a.bodyLength / 2, h = a.bodyHeight / 2;
     s.bodyFrame.rotate(-a.tilt);
     s.body = s.bodyFrame.map(Egg(a.bodyLength, a.bodyHeight));
-    QPainterPath lowerHalf(QPointF(l * 1.2, -h * 0.35));
-    lowerHalf.lineTo(-l * 1.2, h * 0.05);
+    // A bird in flight is seen a little from above, its back showing broad below the lifted wings.
+    const double side = a.flies ? 0.3 : 0;
+    QPainterPath lowerHalf(QPointF(l * 1.2, -h * (0.35 - side)));
+    lowerHalf.lineTo(-l * 1.2, h * (0.05 + side));
     lowerHalf.lineTo(-l * 1.2, h * 2);
     lowerHalf.lineTo(l * 1.2, h * 2);
     s.underparts = s.bodyFrame.map(lowerHalf).intersected(s.body);

@@ -263,7 +263,7 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (!shape.farWing.isEmpty() && marks.has("rump")) { // the wings lifted in flight bare the rump above
         const double l = body.width() / 2, h = body.height() / 2;
         QPainterPath rump;
-        rump.addEllipse(QPointF(-l * 0.6, -h * 0.5), l * 0.36, h * 0.48);
+        rump.addEllipse(QPointF(-l * 0.58, -h * 0.42), l * 0.42, h * 0.56); // broad, from the wing to the tail
         painter.fillPath(shape.bodyFrame.map(rump), colours.rump);
     }
     if (marks.has("uppertail")) { // the rump and uppertail coverts, between the back and the tail's root

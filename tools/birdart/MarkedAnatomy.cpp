@@ -1,5 +1,7 @@
 #include "Anatomy.h"
 
+#include <cmath>
+
 namespace {
 
 // Bill proportions by shape, relative to the head, so that one shape looks alike on a tit and a raven.
@@ -93,6 +95,8 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     anatomy.billDecurve *= marks.billSize; // a longer curved bill is also the more curved one
     anatomy.wingLength *= marks.wingSize;
     anatomy.tailLength *= marks.tailSize;
+    if (marks.tailSize < 1) // a short forked tail is also the shallower fork, as a house martin's
+        anatomy.forkDepth *= std::sqrt(marks.tailSize);
     anatomy.legLength *= marks.legSize;
     anatomy.legWidth /= marks.legSize;
     anatomy.eyeSize *= marks.eyeSize;
