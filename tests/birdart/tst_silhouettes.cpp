@@ -185,6 +185,7 @@ private slots:
         QTest::addColumn<double>("leastFork");
         QTest::addColumn<double>("mostFork");
         QTest::newRow("house_martin") << "Mehlschwalbe" << 0.4 << 0.1 << 0.28;
+        QTest::newRow("swift") << "Mauersegler" << 0.5 << 0.1 << 0.35;
     }
 
     void flyingBirdsShowShortShallowForks()
@@ -207,6 +208,29 @@ private slots:
         const double fork = (notch - box.left()) / shown;
         QVERIFY2(shown <= body.width() * longest, qPrintable(Numbers(shown, body.width())));
         QVERIFY2(fork >= leastFork && fork <= mostFork, qPrintable(QString::number(fork)));
+    }
+
+    // The swift's wings are long narrow scythes, the house martin's broader: for their length, the spread
+    // wings cover a small area, and they reach far behind the body.
+    void swiftWingsAreLongNarrowSickles()
+    {
+        const auto wings = [](const std::string &name) {
+            const QImage picture = PaintPlate(Tagged(Tagged(SampleBird(name), {"wings", "primaries"}, Magenta),
+                                                     {"back", "breast", "belly", "rump", "throat"}, Green));
+            return std::pair{Pixels(picture, IsMagenta), Box(Pixels(picture, IsPureGreen))};
+        };
+        const auto breadth = [](const std::vector<QPoint> &wing) {
+            const double length = ProfileOf(wing).length;
+            return double(wing.size()) / (length * length);
+        };
+        const auto [swift, swiftBody] = wings("Mauersegler");
+        const auto [martin, martinBody] = wings("Mehlschwalbe");
+        QVERIFY2(breadth(swift) < 0.2 && breadth(swift) < breadth(martin) * 0.65,
+                 qPrintable(Numbers(breadth(swift), breadth(martin))));
+        QVERIFY2(ProfileOf(swift).length > swiftBody.width() * 1.2,
+                 qPrintable(Numbers(ProfileOf(swift).length, swiftBody.width())));
+        QVERIFY2(Box(swift).left() < swiftBody.left() - swiftBody.width() * 0.4,
+                 qPrintable(Numbers(Box(swift).left(), swiftBody.left())));
     }
 
     // Eagles and vultures spread their primaries apart at the wing tips in flight; a falcon's tip is one

@@ -93,6 +93,9 @@ enum class MoustacheShape { Drop, Broad, Nape, Short };
 // (a reed warbler's).
 enum class BrowShape { Eye, Long, Short, Fore };
 
+// How the wings spread in flight: as the plan spreads them, or as a swift's long, narrow sickles swept back.
+enum class WingShape { Plan, Sickle };
+
 // The head's profile: round, or a flat forehead sloping straight into the bill, as a reed warbler's.
 enum class HeadShape { Round, Flat };
 
@@ -119,6 +122,7 @@ struct BirdMarks
     OwlBuild owl = OwlBuild::Round;
     MoustacheShape moustache = MoustacheShape::Drop;
     BrowShape brow = BrowShape::Eye;
+    WingShape wing = WingShape::Plan;
     double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
     double wingSize = 1;               // factor on the plan's wing length: how far the wing tip reaches
     double tailSize = 1;               // factor on the plan's tail length

@@ -118,5 +118,6 @@ Anatomy AnatomyFor(const BirdMarks &marks)
         anatomy.tailDroop = 14, anatomy.tailShape = TailShape::Rounded;
     }
     anatomy.streamers = marks.has("streamers");
+    anatomy.sickleWing = marks.wing == WingShape::Sickle;
     return anatomy;
 }
