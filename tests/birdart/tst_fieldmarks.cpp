@@ -312,6 +312,12 @@ private slots:
         // The short-toed treecreeper's stepped wing bar reads across the spotted wing, not hidden by the spots.
         QTest::newRow("short-toed_treecreeper_wing_bar") << "Gartenbaumläufer"
                                                          << "stepbar" << 1000 << -999 << -999 << 180;
+        // The great spotted woodpecker's red undertail lies far below the eye, at the tail's root; its white
+        // shoulder patch below and behind the eye on the black wing.
+        QTest::newRow("great_spotted_undertail") << "Buntspecht"
+                                                 << "undertail" << 150 << -999 << 100 << 80;
+        QTest::newRow("great_spotted_shoulder") << "Buntspecht"
+                                                << "scapulars" << 600 << -999 << 30 << 150;
         // The skylark's ear coverts are edged dark behind, against the pale surround.
         QTest::newRow("skylark_ear_covert_edge") << "Feldlerche"
                                                  << "cheekedge" << 40 << 30 << 3 << 80;
@@ -600,6 +606,32 @@ private slots:
         const int marks = Blobs(streaks);
         QVERIFY2(marks >= 8 && double(streaks.size()) / marks <= 25, qPrintable(Numbers(marks, streaks.size())));
         QVERIFY2(above >= int(streaks.size()) * 9 / 10, qPrintable(Numbers(above, streaks.size())));
+    }
+
+    // The great spotted woodpecker's vent is a bright crimson, not a pink wash, and reaches the tail's root;
+    // its white shoulder patch is a large oval lying along the wing, not a narrow band across it.
+    void greatSpottedWoodpeckerHasACrimsonVentAndAnOvalShoulder()
+    {
+        const BirdMarks bird = SampleBird("Buntspecht");
+        const QImage picture = PaintPlate(bird);
+        double red = 0, green = 0, blue = 0;
+        std::vector<QPoint> vent = PartPixels(bird, {"undertail"});
+        for (const QPoint &p : PartPixels(bird, {"rump"}))
+            vent.push_back(p);
+        for (const QPoint &p : vent) {
+            const QRgb c = picture.pixel(p);
+            red += qRed(c), green += qGreen(c), blue += qBlue(c);
+        }
+        const double n = std::max<double>(1, vent.size());
+        QVERIFY2(vent.size() >= 300 && red / n >= 170 && green / n <= 70 && blue / n <= 80,
+                 qPrintable(QString("%1 pixels of %2,%3,%4").arg(vent.size()).arg(red / n).arg(green / n).arg(blue / n)));
+        const Profile patch = ProfileOf(PartPixels(bird, {"scapulars"}));
+        const Profile wing = ProfileOf(PartPixels(bird, {"wings", "primaries"}));
+        QVERIFY2(patch.widthAt(0.5) >= 14 && patch.length >= patch.widthAt(0.5) * 1.4,
+                 qPrintable(Numbers(patch.length, patch.widthAt(0.5))));
+        double turn = std::abs(AxisAngle(patch.points) - AxisAngle(wing.points));
+        turn = std::min(turn, 180 - turn);
+        QVERIFY2(turn < 30, qPrintable(QString::number(turn)));
     }
 
     // The garden warbler's grey neck side is a patch of plumage on the side of its neck, bounded by the

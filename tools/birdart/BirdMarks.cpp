@@ -217,7 +217,8 @@ const std::vector<std::string> &MarkKeys()
         "uppertail",
         "bristles",
         "neckwash",
-        "cheekedge"};
+        "cheekedge",
+        "scapulars"};
     return keys;
 }
 

@@ -302,6 +302,21 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             PaintPattern(painter, patch, "bars", marks.colour("patchbars", {}),
                          QLineF(shoulder, tip).angle());
     }
+    if (marks.has("scapulars")) { // a large oval on the shoulder, along the folded wing's upper edge from the
+        // bend over its front half, as a great spotted woodpecker's white
+        const QPointF along = tip - shoulder;
+        QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+        if (across.x() < 0) // towards the wing's front edge, the side nearer the breast
+            across = -across;
+        const double reach = QLineF(shoulder, tip).length();
+        QTransform frame;
+        const QPointF centre = shoulder + along * 0.24 + across * reach * 0.02;
+        frame.translate(centre.x(), centre.y());
+        frame.rotate(-QLineF(shoulder, tip).angle());
+        QPainterPath oval;
+        oval.addEllipse(QPointF(), reach * 0.22, reach * 0.11);
+        painter.fillPath(frame.map(oval), marks.colour("scapulars", {}));
+    }
     if (marks.has("panel")) { // broad pale edges along the secondaries, a condor's
         QPainterPath panel = Band(shoulder, tip, 0.08, 0.62, 100);
         panel = panel.intersected(Band(shoulder, tip, -1, 2, 100).translated(0, box.height() * 0.3));
@@ -405,10 +420,14 @@ void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &
         return;
     const QPointF along = shape.tailTip - shape.tailRoot;
     QPointF under(-along.y(), along.x());
-    if (under.y() < 0)
+    // Below the tail is the side of the belly, whichever way the tail points: down on a perched bird, towards
+    // the trunk on a clinging one.
+    const QPointF belly = shape.bodyFrame.map(QPointF(0, 1)) - shape.bodyFrame.map(QPointF(0, 0));
+    if (QPointF::dotProduct(under, belly) < 0)
         under = -under;
     under /= QLineF(QPointF(), under).length();
-    const double r = shape.body.boundingRect().height() * 0.2;
+    // Sized by the body's own depth, not by its box on the picture, which an upright body makes tall.
+    const double r = shape.bodyFrame.inverted().map(shape.body).boundingRect().height() * 0.2;
     QPainterPath coverts;
     coverts.addEllipse(shape.tailRoot + along * 0.25 + under * r * 0.5, r * 1.1, r * 0.75);
     FillShaded(painter, coverts.subtracted(shape.tail), marks.colour("undertail", {}));
