@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -251,6 +252,52 @@ private slots:
         QVERIFY2(right - left + 1 >= 13, qPrintable(QString::number(right - left + 1)));
         const QPointF crest = Centroid(parts.mark), eye = EyeOf(lark);
         QVERIFY2(crest.x() < eye.x() - 8, qPrintable(Numbers(crest.x(), eye.x())));
+    }
+
+    // A small bib hangs below the bill as a patch on the chin and throat, not as the open lower jaw of a
+    // gaping bill: it touches the bill at the gape, most of it lies lower than the bill, and below the bill
+    // a pale rim of throat stays in front of it, so that the bill's underside shows and the bill reads
+    // closed.
+    void bibHangsBelowTheBill_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<double>("leastRim");
+        QTest::newRow("marsh_tit") << "Sumpfmeise" << 5.0;
+        QTest::newRow("siskin") << "Erlenzeisig" << 2.0;
+    }
+
+    void bibHangsBelowTheBill()
+    {
+        QFETCH(QString, bird);
+        QFETCH(double, leastRim);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        const TwoParts parts = Apart(marks, "bib", {"bill", "lowerbill"});
+        QVERIFY(parts.mark.size() >= 20 && !parts.other.empty());
+        QVERIFY2(Gap(parts.mark, parts.other) <= 2, qPrintable(QString::number(Gap(parts.mark, parts.other))));
+        int billBottom = -1;
+        for (const QPoint &p : parts.other)
+            billBottom = std::max(billBottom, p.y());
+        int below = 0;
+        std::map<int, int> front; // each row's foremost bib pixel, below the bill
+        for (const QPoint &p : parts.mark) {
+            below += p.y() > billBottom;
+            if (p.y() > billBottom + 1)
+                front[p.y()] = std::max(front[p.y()], p.x());
+        }
+        QVERIFY2(below >= int(parts.mark.size()) * 3 / 4, qPrintable(Numbers(below, parts.mark.size())));
+        const QImage picture = PaintPlate(Tagged(Tagged(marks, {"throat", "face"}, Green), {"bib"}, Magenta));
+        double rim = 0; // the mean width of pale throat in front of the bib, row by row
+        for (const auto &[y, x] : front) {
+            int ahead = x + 1;
+            while (ahead < x + 10 && !IsPureGreen(picture.pixel(ahead, y)))
+                ++ahead; // past the bib's smoothed edge
+            int pale = 0;
+            while (picture.valid(ahead + pale, y) && IsPureGreen(picture.pixel(ahead + pale, y)))
+                ++pale;
+            rim += pale;
+        }
+        rim /= std::max<std::size_t>(1, front.size());
+        QVERIFY2(rim >= leastRim, qPrintable(QString::number(rim)));
     }
 
     // The siskin's black below the eye stays at its chin: no black throat wraps round to the nape, which is
