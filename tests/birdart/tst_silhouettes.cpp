@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -128,6 +129,38 @@ private slots:
             return double(box.width()) / box.height();
         };
         QVERIFY2(breadth(broad) > breadth(slim) * factor, qPrintable(Numbers(breadth(broad), breadth(slim))));
+    }
+
+    // The goshawk is the heavier hawk: for their length its legs are thicker and its tail broader than the
+    // sparrowhawk's, and fluffy white undertail coverts show beside its tail's root.
+    void goshawkIsTheHeavierHawk()
+    {
+        const auto thickness = [](const std::string &name) { // the median run of leg pixels along a row
+            std::set<std::pair<int, int>> legs;
+            for (const QPoint &p : PartPixels(name, {"legs"}))
+                legs.insert({p.y(), p.x()});
+            std::vector<int> runs;
+            for (const auto &[y, x] : legs)
+                if (!legs.count({y, x - 1})) {
+                    int run = 1;
+                    while (legs.count({y, x + run}))
+                        ++run;
+                    runs.push_back(run);
+                }
+            std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+            return runs.empty() ? 0.0 : double(runs[runs.size() / 2]);
+        };
+        const auto breadth = [](const std::string &name) {
+            const Profile tail = ProfileOf(PartPixels(name, {"tail", "tailband", "tailbars"}));
+            return tail.widthAt(0.5) / tail.length;
+        };
+        QVERIFY2(thickness("Habicht") >= thickness("Sperber") * 1.4,
+                 qPrintable(Numbers(thickness("Habicht"), thickness("Sperber"))));
+        QVERIFY2(breadth("Habicht") > breadth("Sperber") * 1.15,
+                 qPrintable(Numbers(breadth("Habicht"), breadth("Sperber"))));
+        QVERIFY(SampleBird("Habicht").has("undertail"));
+        QVERIFY2(PartPixels("Habicht", {"undertail"}).size() >= 250,
+                 qPrintable(QString::number(PartPixels("Habicht", {"undertail"}).size())));
     }
 
     // The tawny owl's round head has no ear tufts and is nearly as broad as its body.

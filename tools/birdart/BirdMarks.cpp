@@ -133,6 +133,8 @@ private:
             bird.legSize = number(key, value, 0.5, 2, "times the plan's");
         else if (key == "eyesize")
             bird.eyeSize = number(key, value, 0.5, 2, "times the plan's");
+        else if (key == "bodydepth")
+            bird.bodyDepth = number(key, value, 0.5, 2, "times the plan's");
         else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
             fail("unknown mark \"" + key + "\"");
         else if (!ParseColour(value, bird.colours[key]))

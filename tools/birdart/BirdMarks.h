@@ -128,6 +128,7 @@ struct BirdMarks
     double tailSize = 1;               // factor on the plan's tail length
     double legSize = 1;                // factor on the plan's leg length; longer legs are also thinner
     double eyeSize = 1;                // factor on the plan's eye
+    double bodyDepth = 1;              // factor on the plan's body depth and tail breadth: a bird's bulk
     std::map<std::string, QColor> colours;
 
     // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.

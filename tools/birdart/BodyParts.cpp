@@ -428,7 +428,16 @@ void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &
     under /= QLineF(QPointF(), under).length();
     // Sized by the body's own depth, not by its box on the picture, which an upright body makes tall.
     const double r = shape.bodyFrame.inverted().map(shape.body).boundingRect().height() * 0.2;
+    // Soft feathers: a rounded mass whose outer edge is a row of puffs.
     QPainterPath coverts;
-    coverts.addEllipse(shape.tailRoot + along * 0.25 + under * r * 0.5, r * 1.1, r * 0.75);
-    FillShaded(painter, coverts.subtracted(shape.tail), marks.colour("undertail", {}));
+    coverts.setFillRule(Qt::WindingFill);
+    // Beside the tail's root on the belly's side, however broad the tail.
+    const double tailHalf = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length() / 2;
+    const QPointF centre = shape.tailRoot + along * 0.12 + under * (tailHalf + r * 0.05);
+    const QPointF ahead = along / QLineF(QPointF(), along).length();
+    coverts.addEllipse(centre, r * 1.1, r * 0.75);
+    for (int i = -1; i <= 1; ++i)
+        coverts.addEllipse(centre + under * r * (0.55 - 0.1 * std::abs(i)) + ahead * r * 0.55 * i, r * 0.38,
+                           r * 0.38);
+    FillShaded(painter, coverts.simplified().subtracted(shape.tail), marks.colour("undertail", {}));
 }

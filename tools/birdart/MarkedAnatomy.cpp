@@ -100,6 +100,9 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     anatomy.legLength *= marks.legSize;
     anatomy.legWidth /= marks.legSize;
     anatomy.eyeSize *= marks.eyeSize;
+    // A heavy bird is deep in the chest and broader still in the tail, which carries its weight in flight.
+    anatomy.bodyHeight *= marks.bodyDepth;
+    anatomy.tailWidth *= marks.bodyDepth * marks.bodyDepth;
     Pose(anatomy, marks.posture);
     if (marks.tail != TailShape::Plan)
         anatomy.tailShape = marks.tail;
