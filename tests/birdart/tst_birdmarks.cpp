@@ -41,7 +41,7 @@ private slots:
     {
         const BirdMarks bird = OneBird("  length=12.5 plan=songbird billshape=decurved posture=clinging\n"
                                        "  tailshape=wedge crestshape=fan billsize=1.3 headsize=0.9\n"
-                                       "  wingsize=1.2 headshape=flat\n"
+                                       "  wingsize=1.2 headshape=flat wingshape=sickle bodydepth=1.15\n"
                                        "  brow=#fff flankbars=#123456 backstreaks=#000");
         QCOMPARE(bird.length, 12.5);
         QCOMPARE(bird.bill, BillShape::Decurved);
@@ -52,6 +52,8 @@ private slots:
         QCOMPARE(bird.headSize, 0.9);
         QCOMPARE(bird.wingSize, 1.2);
         QCOMPARE(bird.head, HeadShape::Flat);
+        QCOMPARE(bird.wing, WingShape::Sickle);
+        QCOMPARE(bird.bodyDepth, 1.15);
         QCOMPARE(bird.colour("flankbars", {}), QColor(0x12, 0x34, 0x56));
         QVERIFY(bird.has("brow") && bird.has("backstreaks"));
         const BirdMarks plain = OneBird("  plan=crow");
@@ -61,6 +63,7 @@ private slots:
         QCOMPARE(plain.tail, TailShape::Plan);
         QCOMPARE(plain.head, HeadShape::Round);
         QCOMPARE(plain.wingSize, 1.0);
+        QCOMPARE(plain.wing, WingShape::Plan);
     }
 
     void rejectsFaults_data()
@@ -120,6 +123,10 @@ private slots:
                                             << "t.marks:3: eyesize=2.5 is not between 0.5 and 2";
         QTest::newRow("unknown_brow_shape") << head + "  browshape=wide\n"
                                             << "t.marks:3: unknown brow shape \"wide\"";
+        QTest::newRow("body_depth_too_large") << head + "  bodydepth=2.5\n"
+                                              << "t.marks:3: bodydepth=2.5 is not between 0.5 and 2";
+        QTest::newRow("unknown_wing_shape") << head + "  wingshape=round\n"
+                                            << "t.marks:3: unknown wing shape \"round\"";
         QTest::newRow("old_pattern_key") << head + "  streaks=#000\n"
                                          << "t.marks:3: unknown mark \"streaks\"";
     }
@@ -144,7 +151,8 @@ private slots:
         for (std::string line; std::getline(file, line) && (line.empty() || line.front() == '#');)
             head += QString::fromStdString(line) + "\n";
         for (const char *key : {"length=", "plan=", "setting=", "billshape=", "billsize=", "headsize=",
-                                "wingsize=", "posture=", "tailshape=", "crestshape=", "headshape="})
+                                "wingsize=", "posture=", "tailshape=", "crestshape=", "headshape=",
+                                "wingshape=", "bodydepth="})
             QVERIFY2(head.contains(key), key);
         // A colour key stands as a word of its own, maybe followed by its explanation in brackets.
         for (const std::string &key : MarkKeys())

@@ -309,6 +309,26 @@ private slots:
         // The garden warbler's grey neck side lies behind and below the eye, a soft wash yet seen.
         QTest::newRow("garden_warbler_neck_wash") << "Gartengrasmücke"
                                                   << "neckwash" << 200 << 8 << 8 << 12;
+        // The short-toed treecreeper's stepped wing bar reads across the spotted wing, not hidden by the spots.
+        QTest::newRow("short-toed_treecreeper_wing_bar") << "Gartenbaumläufer"
+                                                         << "stepbar" << 1000 << -999 << -999 << 180;
+        // The great spotted woodpecker's red undertail lies far below the eye, at the tail's root; its white
+        // shoulder patch below and behind the eye on the black wing.
+        QTest::newRow("great_spotted_undertail") << "Buntspecht"
+                                                 << "undertail" << 150 << -999 << 100 << 80;
+        QTest::newRow("great_spotted_shoulder") << "Buntspecht"
+                                                << "scapulars" << 600 << -999 << 30 << 150;
+        // The skylark's ear coverts are edged dark behind, against the pale surround.
+        QTest::newRow("skylark_ear_covert_edge") << "Feldlerche"
+                                                 << "cheekedge" << 40 << 30 << 3 << 80;
+        // Its crown is finely streaked, and its pale brow shows against the streaked crown.
+        QTest::newRow("skylark_crown_streaks") << "Feldlerche"
+                                               << "crownstreaks" << 40 << -999 << -999 << 40;
+        QTest::newRow("skylark_brow") << "Feldlerche"
+                                      << "brow" << 60 << -999 << -999 << 40;
+        // Its brown-grey crown is streaked pale like its back, the streaks on the cap above the eye.
+        QTest::newRow("short-toed_treecreeper_crown_streaks") << "Gartenbaumläufer"
+                                                              << "crownstreaks" << 40 << -999 << -999 << 40;
     }
 
     void marksShowWhereTheyBelong()
@@ -409,16 +429,26 @@ private slots:
         QVERIFY2(turn < 30, qPrintable(QString::number(turn)));
     }
 
-    // In flight the house martin's lifted wings bare its white rump above the tail, over the dark back.
+    // In flight the house martin's lifted wings bare its broad white rump above the tail, over the dark back,
+    // which parts it from the white underparts so that it reads as a rump, not as the belly's white.
     void flyingHouseMartinShowsItsRump()
     {
         const BirdMarks martin = SampleBird("Mehlschwalbe");
         const QImage picture = PaintPlate(Tagged(Tagged(martin, {"rump"}, Magenta), {"back"}, Green));
         const double back = Centroid(Pixels(picture, IsPureGreen)).y();
+        const std::vector<QPoint> rump = Pixels(picture, IsMagenta);
         int above = 0;
-        for (const QPoint &p : Pixels(picture, IsMagenta))
+        for (const QPoint &p : rump)
             above += p.y() < back;
         QVERIFY2(above > 30, qPrintable(QString::number(above)));
+        QVERIFY2(rump.size() >= 2000, qPrintable(QString::number(rump.size())));
+        const QImage parted = PaintPlate(Tagged(Tagged(martin, {"rump"}, Magenta), {"breast", "belly"}, Green));
+        const std::vector<QPoint> rumpShown = Pixels(parted, IsMagenta), under = Pixels(parted, IsPureGreen);
+        double gap = 1e9;
+        for (const QPoint &p : rumpShown)
+            for (const QPoint &q : under)
+                gap = std::min(gap, std::hypot(p.x() - q.x(), p.y() - q.y()));
+        QVERIFY2(gap >= 3, qPrintable(QString::number(gap)));
     }
 
     // The willow warbler's wing tip reaches further than the chiffchaff's, and its legs are pale where
@@ -432,6 +462,27 @@ private slots:
         const double pale = MeanLightness(willow, PartPixels(willow, {"legs"}));
         const double dark = MeanLightness(chiff, PartPixels(chiff, {"legs"}));
         QVERIFY2(pale > dark + 60, qPrintable(Numbers(pale, dark)));
+    }
+
+    // The willow warbler is a dull olive above, greener than the chiffchaff's brownish olive yet far from a
+    // wood warbler's bright green; a yellow wash covers its throat and breast alike and fades into a paler
+    // belly, where a wood warbler's yellow throat ends sharply on a white breast.
+    void willowWarblerIsDullOliveWithAFadingYellowWash()
+    {
+        const double dull = Saturation("Fitis", "back");
+        QVERIFY2(dull < 95, qPrintable(QString::number(dull)));
+        const auto greenness = [](const std::string &name) {
+            return MeanOver(name, "back", [](QRgb p) { return double(qGreen(p) - qRed(p)); });
+        };
+        QVERIFY2(greenness("Fitis") > greenness("Zilpzalp") + 8,
+                 qPrintable(Numbers(greenness("Fitis"), greenness("Zilpzalp"))));
+        const auto yellow = [](const char *part) {
+            return MeanOver("Fitis", part, [](QRgb p) { return (qRed(p) + qGreen(p)) / 2.0 - qBlue(p); });
+        };
+        const double throat = yellow("throat"), breast = yellow("breast"), belly = yellow("belly");
+        QVERIFY2(throat >= 60, qPrintable(QString::number(throat)));
+        QVERIFY2(breast >= throat * 0.75, qPrintable(Numbers(breast, throat)));
+        QVERIFY2(belly < breast - 15, qPrintable(Numbers(belly, breast)));
     }
 
     // Of two look-alikes of one length the first has the longer bill, drawn to the same scale.
@@ -538,6 +589,91 @@ private slots:
         };
         const double large = eyeForHead(bird.toStdString()), plain = eyeForHead("Teichrohrsänger");
         QVERIFY2(large > plain * 1.5, qPrintable(Numbers(large, plain)));
+    }
+
+    // The short-toed treecreeper's crown is brown-grey, not a plain mouse-grey, and finely streaked like its
+    // back: many small streaks over the cap, above the eye.
+    void shortToedTreecreeperCrownIsFinelyStreaked()
+    {
+        QVERIFY2(Warmth("Gartenbaumläufer", "crown") >= 20,
+                 qPrintable(QString::number(Warmth("Gartenbaumläufer", "crown"))));
+        const BirdMarks bird = SampleBird("Gartenbaumläufer");
+        const std::vector<QPoint> streaks = PartPixels(bird, {"crownstreaks"});
+        const QPointF eye = EyeOf(bird);
+        int above = 0;
+        for (const QPoint &p : streaks)
+            above += p.y() < eye.y();
+        const int marks = Blobs(streaks);
+        QVERIFY2(marks >= 8 && double(streaks.size()) / marks <= 25, qPrintable(Numbers(marks, streaks.size())));
+        QVERIFY2(above >= int(streaks.size()) * 9 / 10, qPrintable(Numbers(above, streaks.size())));
+    }
+
+    // The great spotted woodpecker's vent is a bright crimson, not a pink wash, and reaches the tail's root;
+    // its white shoulder patch is a large oval lying along the wing, not a narrow band across it.
+    void greatSpottedWoodpeckerHasACrimsonVentAndAnOvalShoulder()
+    {
+        const BirdMarks bird = SampleBird("Buntspecht");
+        const QImage picture = PaintPlate(bird);
+        double red = 0, green = 0, blue = 0;
+        std::vector<QPoint> vent = PartPixels(bird, {"undertail"});
+        for (const QPoint &p : PartPixels(bird, {"rump"}))
+            vent.push_back(p);
+        for (const QPoint &p : vent) {
+            const QRgb c = picture.pixel(p);
+            red += qRed(c), green += qGreen(c), blue += qBlue(c);
+        }
+        const double n = std::max<double>(1, vent.size());
+        QVERIFY2(vent.size() >= 300 && red / n >= 170 && green / n <= 70 && blue / n <= 80,
+                 qPrintable(QString("%1 pixels of %2,%3,%4").arg(vent.size()).arg(red / n).arg(green / n).arg(blue / n)));
+        const Profile patch = ProfileOf(PartPixels(bird, {"scapulars"}));
+        const Profile wing = ProfileOf(PartPixels(bird, {"wings", "primaries"}));
+        QVERIFY2(patch.widthAt(0.5) >= 14 && patch.length >= patch.widthAt(0.5) * 1.4,
+                 qPrintable(Numbers(patch.length, patch.widthAt(0.5))));
+        double turn = std::abs(AxisAngle(patch.points) - AxisAngle(wing.points));
+        turn = std::min(turn, 180 - turn);
+        QVERIFY2(turn < 30, qPrintable(QString::number(turn)));
+    }
+
+    // The garden warbler's grey neck side is a patch of plumage on the side of its neck, bounded by the
+    // head's outline and softened only at its inner rim: nothing of it spills over wing or back as a smudge,
+    // and most of what it changes shows its full colour.
+    void gardenWarblerNeckPatchIsDefined()
+    {
+        const BirdMarks bird = Tagged(SampleBird("Gartengrasmücke"), {"neckwash"}, Magenta);
+        BirdMarks bare = bird;
+        bare.colours.erase("neckwash");
+        const QImage with = PaintPlate(bird), without = PaintPlate(bare);
+        const QImage head = PaintPlate(Tagged(bare, {"crown", "face", "throat", "neck"}, Green));
+        int changed = 0, solid = 0, off = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const QRgb a = with.pixel(x, y), b = without.pixel(x, y), h = head.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 12)
+                    continue;
+                ++changed;
+                solid += IsMagenta(a);
+                off += qGreen(h) < qRed(h) + 40 || qGreen(h) < qBlue(h) + 40; // not on the head
+            }
+        QVERIFY2(solid >= 150, qPrintable(QString::number(solid)));
+        QVERIFY2(off <= changed / 50, qPrintable(Numbers(off, changed)));
+        QVERIFY2(solid >= changed * 0.85, qPrintable(Numbers(solid, changed)));
+    }
+
+    // Round the garden warbler's large dark eye runs a thin pale ring: a few pixels wide, no broader for the
+    // large eye than a small eye's ring, and clearly paler than the face around it.
+    void gardenWarblerEyeRingIsThinAndPale()
+    {
+        const BirdMarks bird = SampleBird("Gartengrasmücke");
+        const std::vector<QPoint> ring = PartPixels(bird, {"eyering"});
+        const double iris = PartPixels(bird, {"eye"}).size();
+        const QPointF eye = EyeOf(bird);
+        double distance = 0;
+        for (const QPoint &p : ring)
+            distance += QLineF(eye, p).length();
+        const double width = ring.size() / (2 * M_PI * distance / std::max<double>(1, ring.size()));
+        QVERIFY2(width >= 3 && ring.size() < iris * 2, qPrintable(Numbers(width, ring.size() / iris)));
+        const double pale = MeanLightness(bird, ring), face = MeanLightness(bird, PartPixels(bird, {"face"}));
+        QVERIFY2(pale > face + 40, qPrintable(Numbers(pale, face)));
     }
 
     // The nightingale's tail is a warm rufous-brown clearly redder than its brown back, yet duller than a

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -160,6 +161,12 @@ private slots:
         // The chiffchaff's pale crescent hugs the eye from below.
         QTest::newRow("chiffchaff_eye_crescent") << "Zilpzalp" << "eyecrescent" << -3 << 3 << 4 << 14 << "eye"
                                                  << 0 << 3;
+        // The skylark's pale brow runs above the eye; the dark rear edge of its ear coverts borders them
+        // behind, below and behind the eye.
+        QTest::newRow("skylark_brow") << "Feldlerche" << "brow" << -any << any << -any << -8 << "bill" << 0
+                                      << any;
+        QTest::newRow("skylark_ear_covert_edge") << "Feldlerche" << "cheekedge" << 30 << any << 3 << any
+                                                 << "cheek" << 0 << 2;
         // The hummingbird's gorget starts at the bill and covers the throat below the eye.
         QTest::newRow("hummingbird_gorget") << "Rubinkehlkolibri" << "gorget" << -any << any << 8 << any
                                             << "bill" << 0 << 2;
@@ -220,6 +227,77 @@ private slots:
             browBottom = std::max(browBottom, p.y());
         const int gap = eyeTop - browBottom; // -1: the brow's edge touches the eye
         QVERIFY2(gap >= -1 && gap <= 5, qPrintable("brow above the eye's top " + QString::number(gap)));
+    }
+
+    // The skylark raises a short, blunt, rounded crest on its hind crown, neither a stub nor a crested
+    // lark's spike: it stands clearly yet not far above the crown, broad a few pixels below its top, and
+    // lies behind the eye.
+    void skylarkCrestIsShortAndBlunt()
+    {
+        const BirdMarks lark = SampleBird("Feldlerche");
+        const TwoParts parts = Apart(lark, "crest", {"crown", "face", "brow", "crownstreaks"});
+        QVERIFY(!parts.mark.empty() && !parts.other.empty());
+        int crestTop = 9999, headTop = 9999, headBottom = -1;
+        for (const QPoint &p : parts.mark)
+            crestTop = std::min(crestTop, p.y());
+        for (const QPoint &p : parts.other)
+            headTop = std::min(headTop, p.y()), headBottom = std::max(headBottom, p.y());
+        const int raised = headTop - crestTop;
+        const int head = headBottom - headTop;
+        QVERIFY2(raised >= head * 0.14 && raised <= head * 0.3, qPrintable(Numbers(raised, head)));
+        int left = 9999, right = -1; // across the crest three rows below its top
+        for (const QPoint &p : parts.mark)
+            if (p.y() == crestTop + 3)
+                left = std::min(left, p.x()), right = std::max(right, p.x());
+        QVERIFY2(right - left + 1 >= 13, qPrintable(QString::number(right - left + 1)));
+        const QPointF crest = Centroid(parts.mark), eye = EyeOf(lark);
+        QVERIFY2(crest.x() < eye.x() - 8, qPrintable(Numbers(crest.x(), eye.x())));
+    }
+
+    // A small bib hangs below the bill as a patch on the chin and throat, not as the open lower jaw of a
+    // gaping bill: it touches the bill at the gape, most of it lies lower than the bill, and below the bill
+    // a pale rim of throat stays in front of it, so that the bill's underside shows and the bill reads
+    // closed.
+    void bibHangsBelowTheBill_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<double>("leastRim");
+        QTest::newRow("marsh_tit") << "Sumpfmeise" << 5.0;
+        QTest::newRow("siskin") << "Erlenzeisig" << 2.0;
+    }
+
+    void bibHangsBelowTheBill()
+    {
+        QFETCH(QString, bird);
+        QFETCH(double, leastRim);
+        const BirdMarks marks = SampleBird(bird.toStdString());
+        const TwoParts parts = Apart(marks, "bib", {"bill", "lowerbill"});
+        QVERIFY(parts.mark.size() >= 20 && !parts.other.empty());
+        QVERIFY2(Gap(parts.mark, parts.other) <= 2, qPrintable(QString::number(Gap(parts.mark, parts.other))));
+        int billBottom = -1;
+        for (const QPoint &p : parts.other)
+            billBottom = std::max(billBottom, p.y());
+        int below = 0;
+        std::map<int, int> front; // each row's foremost bib pixel, below the bill
+        for (const QPoint &p : parts.mark) {
+            below += p.y() > billBottom;
+            if (p.y() > billBottom + 1)
+                front[p.y()] = std::max(front[p.y()], p.x());
+        }
+        QVERIFY2(below >= int(parts.mark.size()) * 3 / 4, qPrintable(Numbers(below, parts.mark.size())));
+        const QImage picture = PaintPlate(Tagged(Tagged(marks, {"throat", "face"}, Green), {"bib"}, Magenta));
+        double rim = 0; // the mean width of pale throat in front of the bib, row by row
+        for (const auto &[y, x] : front) {
+            int ahead = x + 1;
+            while (ahead < x + 10 && !IsPureGreen(picture.pixel(ahead, y)))
+                ++ahead; // past the bib's smoothed edge
+            int pale = 0;
+            while (picture.valid(ahead + pale, y) && IsPureGreen(picture.pixel(ahead + pale, y)))
+                ++pale;
+            rim += pale;
+        }
+        rim /= std::max<std::size_t>(1, front.size());
+        QVERIFY2(rim >= leastRim, qPrintable(QString::number(rim)));
     }
 
     // The siskin's black below the eye stays at its chin: no black throat wraps round to the nape, which is

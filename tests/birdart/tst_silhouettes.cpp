@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -130,6 +131,38 @@ private slots:
         QVERIFY2(breadth(broad) > breadth(slim) * factor, qPrintable(Numbers(breadth(broad), breadth(slim))));
     }
 
+    // The goshawk is the heavier hawk: for their length its legs are thicker and its tail broader than the
+    // sparrowhawk's, and fluffy white undertail coverts show beside its tail's root.
+    void goshawkIsTheHeavierHawk()
+    {
+        const auto thickness = [](const std::string &name) { // the median run of leg pixels along a row
+            std::set<std::pair<int, int>> legs;
+            for (const QPoint &p : PartPixels(name, {"legs"}))
+                legs.insert({p.y(), p.x()});
+            std::vector<int> runs;
+            for (const auto &[y, x] : legs)
+                if (!legs.count({y, x - 1})) {
+                    int run = 1;
+                    while (legs.count({y, x + run}))
+                        ++run;
+                    runs.push_back(run);
+                }
+            std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+            return runs.empty() ? 0.0 : double(runs[runs.size() / 2]);
+        };
+        const auto breadth = [](const std::string &name) {
+            const Profile tail = ProfileOf(PartPixels(name, {"tail", "tailband", "tailbars"}));
+            return tail.widthAt(0.5) / tail.length;
+        };
+        QVERIFY2(thickness("Habicht") >= thickness("Sperber") * 1.4,
+                 qPrintable(Numbers(thickness("Habicht"), thickness("Sperber"))));
+        QVERIFY2(breadth("Habicht") > breadth("Sperber") * 1.15,
+                 qPrintable(Numbers(breadth("Habicht"), breadth("Sperber"))));
+        QVERIFY(SampleBird("Habicht").has("undertail"));
+        QVERIFY2(PartPixels("Habicht", {"undertail"}).size() >= 250,
+                 qPrintable(QString::number(PartPixels("Habicht", {"undertail"}).size())));
+    }
+
     // The tawny owl's round head has no ear tufts and is nearly as broad as its body.
     void tawnyOwlHasABigRoundHead()
     {
@@ -173,6 +206,64 @@ private slots:
                 end.push_back(p);
         }
         QCOMPARE(Blobs(end), 2);
+    }
+
+    // A flying house martin's and swift's tail is short and shallowly forked: measured along the picture's
+    // rows, as the tail points straight back, the tail shows beyond the body for a share of the body's
+    // length, and its fork cuts a share of that.
+    void flyingBirdsShowShortShallowForks_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<double>("longest");
+        QTest::addColumn<double>("leastFork");
+        QTest::addColumn<double>("mostFork");
+        QTest::newRow("house_martin") << "Mehlschwalbe" << 0.4 << 0.1 << 0.28;
+        QTest::newRow("swift") << "Mauersegler" << 0.5 << 0.1 << 0.35;
+    }
+
+    void flyingBirdsShowShortShallowForks()
+    {
+        QFETCH(QString, bird);
+        QFETCH(double, longest);
+        QFETCH(double, leastFork);
+        QFETCH(double, mostFork);
+        const QImage picture = PaintPlate(Tagged(Tagged(SampleBird(bird.toStdString()), {"tail"}, Magenta),
+                                                 {"back", "breast", "belly", "rump", "throat"}, Green));
+        const std::vector<QPoint> tail = Pixels(picture, IsMagenta);
+        const QRect body = Box(Pixels(picture, IsPureGreen)), box = Box(tail);
+        QVERIFY(!tail.empty() && body.width() > 50);
+        const double shown = body.left() - box.left(); // the tail points left, from under the body's rear
+        const double middle = Centroid(tail).y();
+        int notch = 9999; // the end of the tail's middle line
+        for (const QPoint &p : tail)
+            if (std::abs(p.y() - middle) <= 1.5)
+                notch = std::min(notch, p.x());
+        const double fork = (notch - box.left()) / shown;
+        QVERIFY2(shown <= body.width() * longest, qPrintable(Numbers(shown, body.width())));
+        QVERIFY2(fork >= leastFork && fork <= mostFork, qPrintable(QString::number(fork)));
+    }
+
+    // The swift's wings are long narrow scythes, the house martin's broader: for their length, the spread
+    // wings cover a small area, and they reach far behind the body.
+    void swiftWingsAreLongNarrowSickles()
+    {
+        const auto wings = [](const std::string &name) {
+            const QImage picture = PaintPlate(Tagged(Tagged(SampleBird(name), {"wings", "primaries"}, Magenta),
+                                                     {"back", "breast", "belly", "rump", "throat"}, Green));
+            return std::pair{Pixels(picture, IsMagenta), Box(Pixels(picture, IsPureGreen))};
+        };
+        const auto breadth = [](const std::vector<QPoint> &wing) {
+            const double length = ProfileOf(wing).length;
+            return double(wing.size()) / (length * length);
+        };
+        const auto [swift, swiftBody] = wings("Mauersegler");
+        const auto [martin, martinBody] = wings("Mehlschwalbe");
+        QVERIFY2(breadth(swift) < 0.2 && breadth(swift) < breadth(martin) * 0.65,
+                 qPrintable(Numbers(breadth(swift), breadth(martin))));
+        QVERIFY2(ProfileOf(swift).length > swiftBody.width() * 1.2,
+                 qPrintable(Numbers(ProfileOf(swift).length, swiftBody.width())));
+        QVERIFY2(Box(swift).left() < swiftBody.left() - swiftBody.width() * 0.4,
+                 qPrintable(Numbers(Box(swift).left(), swiftBody.left())));
     }
 
     // Eagles and vultures spread their primaries apart at the wing tips in flight; a falcon's tip is one

@@ -24,6 +24,7 @@ struct Anatomy
     double wingLength = 82;
     int fingers = 0;         // separate primaries spread at a flying wing's tip, as eagles and buzzards show
     bool angledWing = false; // a kite's: the spread wing bent back at the wrist
+    bool sickleWing = false; // a swift's: the spread wing long, narrow and swept back in a scythe
     bool hiddenWing = false; // a kiwi's: no wing shows
     double legLength = 24, legWidth = 3.5;
     double eyeSize = 0.2;  // radius as a share of the head's

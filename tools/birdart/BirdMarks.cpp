@@ -117,6 +117,8 @@ private:
             bird.moustache = lookUp(MoustacheShapeNames(), value, "moustache shape");
         else if (key == "browshape")
             bird.brow = lookUp(BrowShapeNames(), value, "brow shape");
+        else if (key == "wingshape")
+            bird.wing = lookUp(WingShapeNames(), value, "wing shape");
         else if (key == "length")
             bird.length = number(key, value, 5, 300, "cm");
         else if (key == "billsize")
@@ -131,6 +133,8 @@ private:
             bird.legSize = number(key, value, 0.5, 2, "times the plan's");
         else if (key == "eyesize")
             bird.eyeSize = number(key, value, 0.5, 2, "times the plan's");
+        else if (key == "bodydepth")
+            bird.bodyDepth = number(key, value, 0.5, 2, "times the plan's");
         else if (std::find(MarkKeys().begin(), MarkKeys().end(), key) == MarkKeys().end())
             fail("unknown mark \"" + key + "\"");
         else if (!ParseColour(value, bird.colours[key]))
@@ -214,7 +218,9 @@ const std::vector<std::string> &MarkKeys()
         "eyearcs",
         "uppertail",
         "bristles",
-        "neckwash"};
+        "neckwash",
+        "cheekedge",
+        "scapulars"};
     return keys;
 }
 

@@ -93,6 +93,9 @@ enum class MoustacheShape { Drop, Broad, Nape, Short };
 // (a reed warbler's).
 enum class BrowShape { Eye, Long, Short, Fore };
 
+// How the wings spread in flight: as the plan spreads them, or as a swift's long, narrow sickles swept back.
+enum class WingShape { Plan, Sickle };
+
 // The head's profile: round, or a flat forehead sloping straight into the bill, as a reed warbler's.
 enum class HeadShape { Round, Flat };
 
@@ -119,11 +122,13 @@ struct BirdMarks
     OwlBuild owl = OwlBuild::Round;
     MoustacheShape moustache = MoustacheShape::Drop;
     BrowShape brow = BrowShape::Eye;
+    WingShape wing = WingShape::Plan;
     double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
     double wingSize = 1;               // factor on the plan's wing length: how far the wing tip reaches
     double tailSize = 1;               // factor on the plan's tail length
     double legSize = 1;                // factor on the plan's leg length; longer legs are also thinner
     double eyeSize = 1;                // factor on the plan's eye
+    double bodyDepth = 1;              // factor on the plan's body depth and tail breadth: a bird's bulk
     std::map<std::string, QColor> colours;
 
     // The colour of part, or of the first of the fallbacks that is given, or fallback when none is.

@@ -25,12 +25,13 @@ void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &
 void PaintFarWing(QPainter &painter, const BirdShape &shape, const Palette &colours);
 // The kinds of pattern: "streaks" (along the body), "spots", "bars" and bold "bands" (across the body).
 const std::vector<std::string> &PatternKinds();
-// Marks of one kind in colour over area, in a grid turned by angle degrees, the body's axis.
+// Marks of one kind in colour over area, in a grid turned by angle degrees, the body's axis; scale shrinks
+// the marks and their spacing alike, for a small area such as the cap.
 void PaintPattern(QPainter &painter, const QPainterPath &area, const std::string &kind, const QColor &colour,
-                  double angle);
+                  double angle, double scale = 1);
 // Every pattern marks gives for region ("breast", "flank" or "back") over area.
 void PaintPatterns(QPainter &painter, const QPainterPath &area, const BirdMarks &marks,
-                   const std::string &region, double angle);
+                   const std::string &region, double angle, double scale = 1);
 // A crane's grey lower neck and a heron's streaks down the front of the neck, when marks gives them.
 void PaintNeckMarks(QPainter &painter, const BirdShape &shape, const BirdMarks &marks);
 // Streaks on the cap, dark lores and a band bordering the head, inside the head's outline.

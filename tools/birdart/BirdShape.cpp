@@ -134,6 +134,15 @@ QPainterPath SpreadWing(const Anatomy &a, double lift, double reach)
         path.closeSubpath();
         return path;
     }
+    if (a.sickleWing) { // a swift's: one long narrow crescent from the body, swept back to a fine point,
+        // its trailing edge close behind the leading one
+        const QPointF point = shoulder + QPointF(-w * (0.8 - lift * 0.25), -w * (0.2 + lift * 0.45));
+        const QPointF base = shoulder + QPointF(-l * 0.32, h * 0.12);
+        path.cubicTo(shoulder + QPointF(w * 0.06, -w * 0.3), point + QPointF(w * 0.5, -w * 0.1), point);
+        path.cubicTo(point + QPointF(w * 0.45, w * 0.02), base + QPointF(w * 0.02, -w * 0.2), base);
+        path.closeSubpath();
+        return path;
+    }
     // The leading edge bows forward and the tip sweeps back: the sickle every flying bird shows.
     const double broad = a.fingers > 0 ? 1.5 : 1.0; // fingered wings are broad to the hand
     const QPointF hand = a.fingers > 0 ? shoulder + (tip - shoulder) * 0.8 : tip;
@@ -361,8 +370,10 @@ BirdShape ShapeOf(const Anatomy &a)
     const double l = a.bodyLength / 2, h = a.bodyHeight / 2;
     s.bodyFrame.rotate(-a.tilt);
     s.body = s.bodyFrame.map(Egg(a.bodyLength, a.bodyHeight));
-    QPainterPath lowerHalf(QPointF(l * 1.2, -h * 0.35));
-    lowerHalf.lineTo(-l * 1.2, h * 0.05);
+    // A bird in flight is seen a little from above, its back showing broad below the lifted wings.
+    const double side = a.flies ? 0.3 : 0;
+    QPainterPath lowerHalf(QPointF(l * 1.2, -h * (0.35 - side)));
+    lowerHalf.lineTo(-l * 1.2, h * (0.05 + side));
     lowerHalf.lineTo(-l * 1.2, h * 2);
     lowerHalf.lineTo(l * 1.2, h * 2);
     s.underparts = s.bodyFrame.map(lowerHalf).intersected(s.body);

@@ -127,6 +127,33 @@ void PaintTailSpots(QPainter &painter, const BirdShape &shape, double width, con
         }
 }
 
+// A pale bar across the folded wing whose edges step back halfway across it, as a short-toed treecreeper's:
+// broad enough for each step to read, edged dark against the spotted coverts around it.
+void PaintStepBar(QPainter &painter, const BirdShape &shape, QPointF shoulder, QPointF tip, const QColor &bar,
+                  const QColor &wings)
+{
+    const QPointF along = tip - shoulder;
+    const QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+    double low = 0, high = 0; // the wing's extent across the line from shoulder to tip
+    for (int i = 0; i < shape.wing.elementCount(); ++i) {
+        const double at = QPointF::dotProduct(shape.wing.elementAt(i) - shoulder, across);
+        low = std::min(low, at), high = std::max(high, at);
+    }
+    const auto slab = [&](double from, double to, double near, double far) {
+        QPainterPath part(shoulder + along * from + across * near);
+        part.lineTo(shoulder + along * to + across * near);
+        part.lineTo(shoulder + along * to + across * far);
+        part.lineTo(shoulder + along * from + across * far);
+        part.closeSubpath();
+        return part;
+    };
+    const double middle = (low + high) / 2;
+    const QPainterPath steps =
+        slab(0.3, 0.42, low - 1, middle).united(slab(0.42, 0.54, middle, high + 1)).intersected(shape.wing);
+    painter.fillPath(steps, bar);
+    painter.strokePath(steps, QPen(wings.darker(160), 0.9));
+}
+
 } // namespace
 
 void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks, const Palette &colours)
@@ -236,7 +263,7 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (!shape.farWing.isEmpty() && marks.has("rump")) { // the wings lifted in flight bare the rump above
         const double l = body.width() / 2, h = body.height() / 2;
         QPainterPath rump;
-        rump.addEllipse(QPointF(-l * 0.6, -h * 0.5), l * 0.36, h * 0.48);
+        rump.addEllipse(QPointF(-l * 0.58, -h * 0.42), l * 0.42, h * 0.56); // broad, from the wing to the tail
         painter.fillPath(shape.bodyFrame.map(rump), colours.rump);
     }
     if (marks.has("uppertail")) { // the rump and uppertail coverts, between the back and the tail's root
@@ -275,6 +302,21 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             PaintPattern(painter, patch, "bars", marks.colour("patchbars", {}),
                          QLineF(shoulder, tip).angle());
     }
+    if (marks.has("scapulars")) { // a large oval on the shoulder, along the folded wing's upper edge from the
+        // bend over its front half, as a great spotted woodpecker's white
+        const QPointF along = tip - shoulder;
+        QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+        if (across.x() < 0) // towards the wing's front edge, the side nearer the breast
+            across = -across;
+        const double reach = QLineF(shoulder, tip).length();
+        QTransform frame;
+        const QPointF centre = shoulder + along * 0.24 + across * reach * 0.02;
+        frame.translate(centre.x(), centre.y());
+        frame.rotate(-QLineF(shoulder, tip).angle());
+        QPainterPath oval;
+        oval.addEllipse(QPointF(), reach * 0.22, reach * 0.11);
+        painter.fillPath(frame.map(oval), marks.colour("scapulars", {}));
+    }
     if (marks.has("panel")) { // broad pale edges along the secondaries, a condor's
         QPainterPath panel = Band(shoulder, tip, 0.08, 0.62, 100);
         panel = panel.intersected(Band(shoulder, tip, -1, 2, 100).translated(0, box.height() * 0.3));
@@ -284,27 +326,6 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
         const QColor bar = marks.colour("bar", {});
         painter.fillPath(Band(shoulder, tip, 0.2, 0.235, 100), bar);
         painter.fillPath(Band(shoulder, tip, 0.34, 0.38, 100), bar);
-    }
-    if (marks.has("stepbar")) { // a pale bar whose edges step back halfway across the wing
-        const QPointF along = tip - shoulder;
-        const QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
-        double low = 0, high = 0; // the wing's extent across the line from shoulder to tip
-        for (int i = 0; i < shape.wing.elementCount(); ++i) {
-            const double at = QPointF::dotProduct(shape.wing.elementAt(i) - shoulder, across);
-            low = std::min(low, at), high = std::max(high, at);
-        }
-        const auto slab = [&](double from, double to, double near, double far) {
-            QPainterPath part(shoulder + along * from + across * near);
-            part.lineTo(shoulder + along * to + across * near);
-            part.lineTo(shoulder + along * to + across * far);
-            part.lineTo(shoulder + along * from + across * far);
-            part.closeSubpath();
-            return part;
-        };
-        const double middle = (low + high) / 2;
-        const QColor bar = marks.colour("stepbar", {});
-        painter.fillPath(slab(0.28, 0.36, low - 1, middle), bar);
-        painter.fillPath(slab(0.36, 0.44, middle, high + 1), bar);
     }
     if (marks.has("wingedges")) { // fringes along the tertials and secondaries, in the wing's rear half
         const QPointF along = tip - shoulder;
@@ -343,6 +364,8 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (marks.has("wingband"))
         painter.fillPath(Band(shoulder, tip, 0.1, 0.2, 100), marks.colour("wingband", {}));
     PaintPatterns(painter, shape.wing, marks, "back", QLineF(shoulder, tip).angle());
+    if (marks.has("stepbar")) // over the spots of the coverts, which would break it up
+        PaintStepBar(painter, shape, shoulder, tip, marks.colour("stepbar", {}), colours.wings);
     ShadeVolume(painter, shape.wing);
     painter.restore();
     Outline(painter, shape.wing, colours.wings);
@@ -397,11 +420,24 @@ void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &
         return;
     const QPointF along = shape.tailTip - shape.tailRoot;
     QPointF under(-along.y(), along.x());
-    if (under.y() < 0)
+    // Below the tail is the side of the belly, whichever way the tail points: down on a perched bird, towards
+    // the trunk on a clinging one.
+    const QPointF belly = shape.bodyFrame.map(QPointF(0, 1)) - shape.bodyFrame.map(QPointF(0, 0));
+    if (QPointF::dotProduct(under, belly) < 0)
         under = -under;
     under /= QLineF(QPointF(), under).length();
-    const double r = shape.body.boundingRect().height() * 0.2;
+    // Sized by the body's own depth, not by its box on the picture, which an upright body makes tall.
+    const double r = shape.bodyFrame.inverted().map(shape.body).boundingRect().height() * 0.2;
+    // Soft feathers: a rounded mass whose outer edge is a row of puffs.
     QPainterPath coverts;
-    coverts.addEllipse(shape.tailRoot + along * 0.25 + under * r * 0.5, r * 1.1, r * 0.75);
-    FillShaded(painter, coverts.subtracted(shape.tail), marks.colour("undertail", {}));
+    coverts.setFillRule(Qt::WindingFill);
+    // Beside the tail's root on the belly's side, however broad the tail.
+    const double tailHalf = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length() / 2;
+    const QPointF centre = shape.tailRoot + along * 0.12 + under * (tailHalf + r * 0.05);
+    const QPointF ahead = along / QLineF(QPointF(), along).length();
+    coverts.addEllipse(centre, r * 1.1, r * 0.75);
+    for (int i = -1; i <= 1; ++i)
+        coverts.addEllipse(centre + under * r * (0.55 - 0.1 * std::abs(i)) + ahead * r * 0.55 * i, r * 0.38,
+                           r * 0.38);
+    FillShaded(painter, coverts.simplified().subtracted(shape.tail), marks.colour("undertail", {}));
 }

@@ -17,6 +17,19 @@ QPainterPath Feather(QPointF root, QPointF tip, double width)
     return feather;
 }
 
+// A blunt feather from root to tip, width wide, its end rounded: the path starts at the root and is
+// halfway round at the tip, as a pointed feather's is.
+QPainterPath BluntFeather(QPointF root, QPointF tip, double width)
+{
+    const QLineF axis(root, tip);
+    QTransform frame;
+    frame.translate((root.x() + tip.x()) / 2, (root.y() + tip.y()) / 2);
+    frame.rotate(180 - axis.angle()); // the ellipse's start, at its +x end, lies on the root
+    QPainterPath feather;
+    feather.addEllipse(QPointF(), axis.length() / 2, width / 2);
+    return frame.map(feather);
+}
+
 // The point at angle degrees (0 forward, 90 up) on the head's outline, pushed out by out radii.
 QPointF OnHead(const BirdShape &s, double degrees, double out)
 {
@@ -39,10 +52,11 @@ std::vector<QPainterPath> CrestFeathers(const BirdShape &s, CrestShape crest)
             feathers.push_back(Feather(root, tip, r * 0.36));
         }
         break;
-    case CrestShape::Short: // a lark's: a rounded tuft of the hind crown, raised little above the head
-        for (int i = 0; i < 4; ++i)
-            feathers.push_back(
-                Feather(OnHead(s, 90 + 12 * i, 0.8), OnHead(s, 108 + 11 * i, 1.22 - 0.03 * i), r * 0.42));
+    case CrestShape::Short: // a skylark's: a short, blunt, rounded tuft raised from the hind crown, never
+        // the spiky point of a crested lark
+        for (int i = 0; i < 3; ++i)
+            feathers.push_back(BluntFeather(OnHead(s, 100 + 12 * i, 0.7), OnHead(s, 116 + 10 * i, 1.45 - 0.05 * i),
+                                            r * 0.42));
         break;
     case CrestShape::Spike: // a crested tit's or a cardinal's: one pointed peak
         feathers.push_back(Feather(OnHead(s, 92, 0.6), OnHead(s, 118, 2.0), r * 0.95));

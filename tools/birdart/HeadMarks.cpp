@@ -62,7 +62,9 @@ void PaintNeckMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mark
 void PaintFaceMarks(QPainter &painter, const BirdShape &s, const BirdMarks &marks, const QPainterPath &cap)
 {
     const double r = s.headRadius;
-    PaintPatterns(painter, cap, marks, "crown", 0);
+    // The cap is small, so its streaks are fine and close; they stop at the brow, which stays clean.
+    const QPainterPath crown = marks.has("brow") ? cap.subtracted(Brow(s, marks.brow)) : cap;
+    PaintPatterns(painter, crown, marks, "crown", 0, 0.5);
     if (marks.has("napebars")) // fine wavy bars round the plain face, from the crown back over the nape
         PaintNapeBars(painter, s, marks.colour("napebars", {}));
     if (marks.has("napestripe"))

@@ -24,10 +24,14 @@ QPainterPath CrownLine(const BirdShape &s)
 QPainterPath Bib(const BirdShape &s)
 {
     const double r = s.headRadius;
-    QPainterPath bib(s.gape + QPointF(r * 0.05, 0));
-    bib.cubicTo(s.chin + QPointF(r * 0.15, r * 0.2), s.chin + QPointF(r * 0.05, r * 0.48),
-                s.chin + QPointF(-r * 0.22, r * 0.5));
-    bib.cubicTo(s.chin + QPointF(-r * 0.5, r * 0.48), s.chin + QPointF(-r * 0.48, r * 0.1), s.gape);
+    // It touches the bill only at the gape, so that no pale gap parts them; from there its upper edge falls
+    // away down and back under the pale cheek, so that it hangs below the bill as a patch on the chin and
+    // throat: a black band running level back from the gape would read as the line of an open mouth.
+    QPainterPath bib(s.gape + QPointF(r * 0.03, 0));
+    bib.quadTo(s.gape + QPointF(-r * 0.2, r * 0.04), s.chin + QPointF(-r * 0.38, r * 0.22));
+    bib.cubicTo(s.chin + QPointF(-r * 0.46, r * 0.34), s.chin + QPointF(-r * 0.32, r * 0.48),
+                s.chin + QPointF(-r * 0.12, r * 0.46));
+    bib.quadTo(s.chin + QPointF(r * 0.06, r * 0.3), s.gape + QPointF(r * 0.03, 0));
     bib.closeSubpath();
     return bib;
 }

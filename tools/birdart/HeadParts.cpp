@@ -43,18 +43,6 @@ void PaintOuterMarks(QPainter &painter, const BirdShape &s, const BirdMarks &mar
         patch.addEllipse(s.headCentre + QPointF(-r * 0.45, r * 0.9), r * 0.56, r * 0.36);
         FillShaded(painter, patch, marks.colour("neckpatch", {}));
     }
-    if (marks.has("neckwash")) { // a soft wash on the side of the neck behind the cheek, fading at its rims
-        const QPointF centre = s.headCentre + QPointF(-r * 0.55, r * 0.55);
-        QRadialGradient wash(centre, r * 0.6);
-        const QColor colour = marks.colour("neckwash", {});
-        wash.setColorAt(0, colour);
-        wash.setColorAt(0.55, colour);
-        wash.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
-        painter.save();
-        painter.setClipPath(s.body.united(Circle(s.headCentre, r, r)));
-        painter.fillPath(Circle(centre, r * 0.6, r * 0.6), wash);
-        painter.restore();
-    }
     if (marks.has("napepatch")) { // a coal tit's: behind the cap, on the back of the head and the hind neck
         QPainterPath patch;
         patch.addEllipse(s.nape + QPointF(r * 0.22, -r * 0.02), r * 0.17, r * 0.3); // apart from the cheek
@@ -234,6 +222,23 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         fade.setColorAt(1, colours.breast);
         painter.fillPath(patch, fade);
     }
+    if (marks.has("neckwash")) { // a patch on the side of the neck, along the head's lower rear outline
+        // from below the ear coverts towards the throat; the outline bounds it and only its inner rim is
+        // softened, so that it reads as plumage rather than a blur
+        const QPointF centre = s.headCentre + QPointF(-r * 0.6, r * 0.58);
+        QTransform frame; // the patch's own frame: a unit circle stretched along the outline
+        frame.translate(centre.x(), centre.y());
+        frame.rotate(48);
+        frame.scale(r * 0.55, r * 0.3);
+        QRadialGradient fade(QPointF(), 1);
+        const QColor colour = marks.colour("neckwash", {});
+        fade.setColorAt(0, colour);
+        fade.setColorAt(0.7, colour);
+        fade.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
+        QBrush wash(fade);
+        wash.setTransform(frame);
+        painter.fillPath(frame.map(Circle(QPointF(), 1, 1)), wash);
+    }
     if (marks.has("sheen")) { // a glossy cap catches the light in a bright spot fading into it
         const QPointF at = s.headCentre + QPointF(-r * 0.1, -r * 0.62);
         QRadialGradient gloss(at, r * 0.55);
@@ -255,9 +260,16 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         painter.fillPath(Stroke(line, r * 0.5, Qt::FlatCap), marks.colour("crownstripe", {}));
         painter.fillPath(Stroke(line, r * 0.22, Qt::FlatCap), colours.crown);
     }
+    const QPointF earCoverts = s.eye + QPointF(-r * 0.5, r * 0.42);
     if (marks.has("cheek")) // the ear coverts: behind and below the eye, clear of the throat
-        painter.fillPath(Circle(s.eye + QPointF(-r * 0.5, r * 0.42), r * 0.3, r * 0.24),
-                         marks.colour("cheek", {}));
+        painter.fillPath(Circle(earCoverts, r * 0.3, r * 0.24), marks.colour("cheek", {}));
+    if (marks.has("cheekedge")) { // a dark crescent along the ear coverts' rear edge, as a lark's
+        const QRectF round(earCoverts - QPointF(r * 0.3, r * 0.24), QSizeF(r * 0.6, r * 0.48));
+        QPainterPath edge;
+        edge.arcMoveTo(round, 105);
+        edge.arcTo(round, 105, 160);
+        painter.strokePath(edge, QPen(marks.colour("cheekedge", {}), r * 0.09, Qt::SolidLine, Qt::RoundCap));
+    }
     if (marks.has("moustache"))
         painter.fillPath(Moustache(s, marks.moustache), marks.colour("moustache", {}));
     if (marks.has("bridle")) { // from the eye back round the cheek and down to the throat
@@ -298,8 +310,10 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
         PaintCrest(painter, s, marks);
     if (marks.has("shield")) // a coot's or moorhen's frontal shield: from the bill's ridge up the forehead
         FillShaded(painter, Shield(s), marks.colour("shield", {}));
-    if (marks.has("eyering"))
-        painter.fillPath(Circle(s.eye, s.eyeRadius * 1.75, s.eyeRadius * 1.75), marks.colour("eyering", {}));
+    if (marks.has("eyering")) { // a ring of feathers or bare skin as wide on a large eye as on a small one
+        const double outer = s.eyeRadius * 1.18 + r * 0.11;
+        painter.fillPath(Circle(s.eye, outer, outer), marks.colour("eyering", {}));
+    }
     if (marks.has("eyearcs")) { // two crescents above and below the eye, broken in front of it and behind it
         QPainterPath arcs;
         const QRectF ring(s.eye - QPointF(1, 1) * s.eyeRadius * 1.5, QSizeF(2, 2) * s.eyeRadius * 1.5);

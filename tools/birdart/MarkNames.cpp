@@ -122,3 +122,10 @@ const std::map<std::string_view, BrowShape> &BrowShapeNames()
         {"eye", BrowShape::Eye}, {"long", BrowShape::Long}, {"short", BrowShape::Short}, {"fore", BrowShape::Fore}};
     return names;
 }
+
+const std::map<std::string_view, WingShape> &WingShapeNames()
+{
+    static const std::map<std::string_view, WingShape> names{{"plan", WingShape::Plan},
+                                                             {"sickle", WingShape::Sickle}};
+    return names;
+}

@@ -27,3 +27,5 @@ const std::map<std::string_view, OwlBuild> &OwlBuildNames();
 const std::map<std::string_view, MoustacheShape> &MoustacheShapeNames();
 // The courses of a brow, by name.
 const std::map<std::string_view, BrowShape> &BrowShapeNames();
+// The ways wings spread in flight, by name.
+const std::map<std::string_view, WingShape> &WingShapeNames();

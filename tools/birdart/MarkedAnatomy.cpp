@@ -1,5 +1,7 @@
 #include "Anatomy.h"
 
+#include <cmath>
+
 namespace {
 
 // Bill proportions by shape, relative to the head, so that one shape looks alike on a tit and a raven.
@@ -93,9 +95,14 @@ Anatomy AnatomyFor(const BirdMarks &marks)
     anatomy.billDecurve *= marks.billSize; // a longer curved bill is also the more curved one
     anatomy.wingLength *= marks.wingSize;
     anatomy.tailLength *= marks.tailSize;
+    if (marks.tailSize < 1) // a short forked tail is also the shallower fork, as a house martin's
+        anatomy.forkDepth *= std::sqrt(marks.tailSize);
     anatomy.legLength *= marks.legSize;
     anatomy.legWidth /= marks.legSize;
     anatomy.eyeSize *= marks.eyeSize;
+    // A heavy bird is deep in the chest and broader still in the tail, which carries its weight in flight.
+    anatomy.bodyHeight *= marks.bodyDepth;
+    anatomy.tailWidth *= marks.bodyDepth * marks.bodyDepth;
     Pose(anatomy, marks.posture);
     if (marks.tail != TailShape::Plan)
         anatomy.tailShape = marks.tail;
@@ -114,5 +121,6 @@ Anatomy AnatomyFor(const BirdMarks &marks)
         anatomy.tailDroop = 14, anatomy.tailShape = TailShape::Rounded;
     }
     anatomy.streamers = marks.has("streamers");
+    anatomy.sickleWing = marks.wing == WingShape::Sickle;
     return anatomy;
 }
