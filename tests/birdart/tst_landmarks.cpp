@@ -404,6 +404,46 @@ private slots:
         QVERIFY2(below >= 30, qPrintable(Numbers(below, gorget.size())));
     }
 
+    // A band across the breast right below the throat meets it: down each column from the throat's lowest
+    // pixel to the band's first, no pixel of the paler breast shows between them, while the band lies close
+    // below the throat over a stretch of columns.
+    void breastBandMeetsTheThroat_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("barn_swallow") << "Rauchschwalbe" << "breastband";
+        QTest::newRow("sand_martin") << "Uferschwalbe" << "breastband";
+        QTest::newRow("bluethroat") << "Blaukehlchen" << "necklace";
+    }
+
+    void breastBandMeetsTheThroat()
+    {
+        QFETCH(QString, bird);
+        QFETCH(QString, band);
+        BirdMarks marks = SampleBird(bird.toStdString());
+        for (const char *part : {"throat", "bib"}) // whatever draws the throat's colour on the head
+            if (marks.has(part))
+                marks.colours[part] = Magenta;
+        const QImage picture = PaintPlate(Tagged(Tagged(marks, {"breast", "belly", "flank"}, Green),
+                                                 {band.toUtf8().constData()}, Blue));
+        std::map<int, int> lowest; // each column's lowest throat pixel
+        for (const QPoint &p : Pixels(picture, IsMagenta))
+            lowest[p.x()] = std::max(lowest[p.x()], p.y());
+        int columns = 0, breast = 0;
+        for (const auto &[x, y] : lowest) {
+            int below = y + 1;
+            while (below < y + 12 && !IsPureBlue(picture.pixel(x, below)))
+                ++below;
+            if (below == y + 12)
+                continue; // the band does not run below this column's throat
+            ++columns;
+            for (int between = y + 1; between < below; ++between)
+                breast += IsPureGreen(picture.pixel(x, between));
+        }
+        QVERIFY2(columns >= 8, qPrintable(QString::number(columns)));
+        QVERIFY2(breast == 0, qPrintable(Numbers(breast, columns)));
+    }
+
     // The linnet's red forehead is a patch over the front of the crown, not a thin line over the eye: a good
     // share of the cap it sits on.
     void linnetForeheadIsAPatch()

@@ -52,18 +52,24 @@ void PaintEyeSpots(QPainter &painter, const BirdShape &shape)
 }
 
 // An arc across the underparts round the head, reach head radii away, or round the neck's base where a
-// long neck lifts the head away from the body, neckReach radii away; width radii wide.
+// long neck lifts the head away from the body, neckReach radii away; width radii wide. A band that meets
+// the throat rises from its lower edge up under the head and neck, which are drawn over it, so that no strip
+// of breast shows between the throat and the band, whatever the head's outline.
 void PaintBreastArc(QPainter &painter, const BirdShape &shape, double reach, double neckReach, double width,
-                    const QColor &colour)
+                    bool meetsThroat, const QColor &colour)
 {
     const double r = shape.headRadius;
     const bool neck = !shape.neck.isEmpty();
-    const double radius = r * (neck ? neckReach : reach);
+    const QPointF centre = neck ? shape.neckBase : shape.headCentre;
+    const double outer = r * ((neck ? neckReach : reach) + width / 2);
+    const double inner = meetsThroat ? 0 : outer - r * width;
     QPainterPath band;
-    band.addEllipse(neck ? shape.neckBase : shape.headCentre, radius, radius);
+    band.addEllipse(centre, outer, outer);
+    if (inner > 0)
+        band.addEllipse(centre, inner, inner); // the path's odd-even fill leaves the inner disc open
     painter.save();
     painter.setClipPath(shape.underparts, Qt::IntersectClip);
-    painter.strokePath(band, QPen(colour, r * width));
+    painter.fillPath(band, colour);
     painter.restore();
 }
 
@@ -246,12 +252,14 @@ void PaintBody(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
             shape.underparts.intersected(
                 Band(front, rear, 0.0, 0.6, 400).intersected(Band(shape.hips, shape.neckBase, -2, 2, 7))),
             marks.colour("stripe", {}));
-    // A narrow band across the upper breast, following the round of the throat above it, and a buzzard's
-    // broad pale U lower down.
-    for (const auto &[key, reach, neckReach, width] :
-         {std::tuple{"breastband", 1.38, 1.1, 0.44}, {"necklace", 1.12, 0.9, 0.2}, {"uband", 2.1, 1.6, 0.85}})
+    // A narrow band across the upper breast right below the throat, following its round, a thin necklace
+    // between them, and a buzzard's broad pale U lower down with dark breast above it.
+    for (const auto &[key, reach, neckReach, width, meetsThroat] :
+         {std::tuple{"breastband", 1.38, 1.1, 0.44, true},
+          {"necklace", 1.12, 0.9, 0.2, true},
+          {"uband", 2.1, 1.6, 0.85, false}})
         if (marks.has(key))
-            PaintBreastArc(painter, shape, reach, neckReach, width, marks.colour(key, {}));
+            PaintBreastArc(painter, shape, reach, neckReach, width, meetsThroat, marks.colour(key, {}));
     if (marks.has("breastbib"))
         painter.fillPath(BreastBib(shape), marks.colour("breastbib", {}));
     const double axis = shape.bodyFrame.map(QLineF(0, 0, 1, 0)).angle();
