@@ -615,9 +615,7 @@ private slots:
         const BirdMarks bird = SampleBird("Buntspecht");
         const QImage picture = PaintPlate(bird);
         double red = 0, green = 0, blue = 0;
-        std::vector<QPoint> vent = PartPixels(bird, {"undertail"});
-        for (const QPoint &p : PartPixels(bird, {"rump"}))
-            vent.push_back(p);
+        const std::vector<QPoint> vent = PartPixels(bird, {"undertail"});
         for (const QPoint &p : vent) {
             const QRgb c = picture.pixel(p);
             red += qRed(c), green += qGreen(c), blue += qBlue(c);
@@ -632,6 +630,25 @@ private slots:
         double turn = std::abs(AxisAngle(patch.points) - AxisAngle(wing.points));
         turn = std::min(turn, 180 - turn);
         QVERIFY2(turn < 30, qPrintable(QString::number(turn)));
+    }
+
+    // The great spotted woodpecker's crimson vent is sharply bordered against its clean pale belly: above the
+    // vent no pixel of the belly is washed pink, as the Syrian woodpecker's would be.
+    void greatSpottedWoodpeckerBellyHasNoPinkWash()
+    {
+        const BirdMarks bird = SampleBird("Buntspecht");
+        const QImage picture = PaintPlate(bird);
+        int ventTop = picture.height();
+        for (const QPoint &p : PartPixels(bird, {"undertail"}))
+            ventTop = std::min(ventTop, p.y());
+        const auto pinkish = [](QRgb c) {
+            return qRed(c) >= 170 && qGreen(c) >= 80 && qBlue(c) >= 80 && qRed(c) - qGreen(c) >= 30
+                   && qRed(c) - qBlue(c) >= 20;
+        };
+        int pink = 0;
+        for (const QPoint &p : PartPixels(bird, {"breast", "belly", "flank", "rump"}))
+            pink += p.y() < ventTop - 1 && pinkish(picture.pixel(p));
+        QVERIFY2(pink <= 3, qPrintable(Numbers(pink, ventTop)));
     }
 
     // The garden warbler's grey neck side is a patch of plumage on the side of its neck, bounded by the

@@ -319,6 +319,66 @@ private slots:
         QVERIFY2(furthestBack < 6, qPrintable(QString::number(furthestBack)));
     }
 
+    // The great spotted woodpecker's moustache runs back into a black bar that rises behind the white cheek
+    // to the black crown: a path of moustache and crown pixels leads from it to the crown behind the eye,
+    // never crossing the red of the nape.
+    void greatSpottedMoustacheJoinsTheCrown()
+    {
+        BirdMarks bird = SampleBird("Buntspecht");
+        const QColor black = bird.colour("moustache", {});
+        QVERIFY(black.isValid());
+        for (const char *part : {"crown", "neck"})
+            if (bird.colour(part, black) == black) // a nape without its own colour has the crown's
+                bird.colours[part] = Green;
+        bird.colours["moustache"] = Magenta;
+        const QImage picture = PaintPlate(bird);
+        const QPoint eye = EyeOf(bird).toPoint();
+        // Only the head behind the eye, where no bill and no black body can close the path.
+        const QRect head(eye - QPoint(70, 50), eye + QPoint(0, 30));
+        const auto passable = [&](QPoint p) {
+            const QRgb c = picture.pixel(p);
+            return head.contains(p) && (IsMagenta(c) || (qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60));
+        };
+        std::vector<QPoint> open;
+        std::vector<bool> seen(std::size_t(picture.width() * picture.height()));
+        for (const QPoint &p : Pixels(picture, IsMagenta))
+            if (head.contains(p))
+                open.push_back(p), seen[std::size_t(p.y() * picture.width() + p.x())] = true;
+        QVERIFY(!open.empty());
+        bool reached = false;
+        while (!open.empty() && !reached) {
+            const QPoint p = open.back();
+            open.pop_back();
+            reached = p.x() > eye.x() - 20 && p.y() < eye.y() - 14 && !IsMagenta(picture.pixel(p));
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + step;
+                const std::size_t at = std::size_t(q.y() * picture.width() + q.x());
+                if (picture.valid(q) && !seen[at] && passable(q))
+                    seen[at] = true, open.push_back(q);
+            }
+        }
+        QVERIFY(reached);
+    }
+
+    // The great spotted woodpecker's red nape is a small patch on the hind crown: all of it above the eye's
+    // level and behind the eye, none of it a band down the back of the head.
+    void greatSpottedRedNapeStaysOnTheHindCrown()
+    {
+        const BirdMarks bird = SampleBird("Buntspecht");
+        const QImage picture = PaintPlate(bird);
+        const QPointF eye = EyeOf(bird);
+        int red = 0, low = 0, ahead = 0;
+        for (int y = int(eye.y()) - 60; y <= int(eye.y()) + 40; ++y)
+            for (int x = int(eye.x()) - 70; x <= int(eye.x()) + 10; ++x) {
+                const QRgb c = picture.pixel(x, y);
+                if (qRed(c) < 150 || qGreen(c) > 90 || qBlue(c) > 90)
+                    continue;
+                ++red, low += y >= eye.y(), ahead += x > eye.x() - 10;
+            }
+        QVERIFY2(red >= 40 && red <= 600, qPrintable(QString::number(red)));
+        QVERIFY2(low == 0 && ahead == 0, qPrintable(Numbers(low, ahead)));
+    }
+
     // The goldfinch's red reaches from the forehead above the eye down to the chin below the bill, and
     // back past the eye's middle.
     void goldfinchRedSurroundsTheBillsBase()

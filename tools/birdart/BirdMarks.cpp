@@ -220,7 +220,8 @@ const std::vector<std::string> &MarkKeys()
         "bristles",
         "neckwash",
         "cheekedge",
-        "scapulars"};
+        "scapulars",
+        "hindcrown"};
     return keys;
 }
 

@@ -181,6 +181,18 @@ QPainterPath Moustache(const BirdShape &s, MoustacheShape shape)
     return line;
 }
 
+QPainterPath HindCrown(const BirdShape &s)
+{
+    // High on the hind crown only: its lower edge stays clear above the cap's lower edge, so that a band of the
+    // crown's colour runs below it from the nape to the eye, and the dark nape a moustache ends in stays joined
+    // to the crown.
+    const double r = s.headRadius, e = s.eyeRadius;
+    QPainterPath patch, above;
+    patch.addEllipse(s.headCentre + QPointF(-r * 0.72, -r * 0.64), r * 0.3, r * 0.27);
+    above.addRect(QRectF(s.eye - QPointF(r * 3, r * 3), s.eye + QPointF(0, -e * 1.4)));
+    return patch.intersected(above);
+}
+
 QPainterPath Forehead(const BirdShape &s)
 {
     // A patch, not a line: from the ridge up over the front of the crown to above the eye's middle, its lower

@@ -33,6 +33,8 @@ QPainterPath ThroatSpots(const BirdShape &s);
 QPainterPath HindHead(const BirdShape &s);
 // A moustache in the course its shape names.
 QPainterPath Moustache(const BirdShape &s, MoustacheShape shape);
+// A small patch at the back of the crown, above the eye's level: a male great spotted woodpecker's red.
+QPainterPath HindCrown(const BirdShape &s);
 // A patch on the forehead and the front of the crown, from the bill's ridge up and back to above the eye.
 QPainterPath Forehead(const BirdShape &s);
 // A band on the hind neck below the nape, open towards the throat.

@@ -204,6 +204,8 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     nape.lineTo(s.eye + QPointF(-r * 3, r * 2));
     nape.lineTo(s.eye + QPointF(-r * 3, -r * 2));
     painter.fillPath(nape, marks.colour("neck", capColour));
+    if (marks.has("hindcrown"))
+        painter.fillPath(HindCrown(s), marks.colour("hindcrown", {}));
     QPainterPath throat(s.gape + QPointF(r, 0)); // from the gape, so that no pale gap parts it from the bill
     throat.lineTo(s.gape + QPointF(-r * 0.15, 0));
     throat.lineTo(s.headCentre + QPointF(-r * 0.2, r * 1.1));
