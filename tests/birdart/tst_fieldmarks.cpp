@@ -483,6 +483,19 @@ private slots:
         QVERIFY2(throat >= 60, qPrintable(QString::number(throat)));
         QVERIFY2(breast >= throat * 0.75, qPrintable(Numbers(breast, throat)));
         QVERIFY2(belly < breast - 15, qPrintable(Numbers(belly, breast)));
+        // Pale, not a lemon throat over a white belly: that contrast is what makes a wood warbler.
+        QVERIFY2(throat - belly < 35, qPrintable(Numbers(throat, belly)));
+    }
+
+    // The whinchat's throat is orange-buff like its breast, with a white stripe below the dark cheek: a
+    // white throat is another bird's.
+    void whinchatThroatIsBuffBelowAWhiteStripe()
+    {
+        const auto warmth = [](const char *part) {
+            return MeanOver("Braunkehlchen", part, [](QRgb p) { return double(qRed(p) - qBlue(p)); });
+        };
+        QVERIFY2(warmth("throat") > 60, qPrintable(QString::number(warmth("throat"))));
+        QVERIFY2(warmth("moustache") < 25, qPrintable(QString::number(warmth("moustache"))));
     }
 
     // Of two look-alikes of one length the first has the longer bill, drawn to the same scale.
