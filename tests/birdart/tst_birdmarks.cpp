@@ -41,7 +41,7 @@ private slots:
     {
         const BirdMarks bird = OneBird("  length=12.5 plan=songbird billshape=decurved posture=clinging\n"
                                        "  tailshape=wedge crestshape=fan billsize=1.3 headsize=0.9\n"
-                                       "  wingsize=1.2 headshape=flat wingshape=sickle bodydepth=1.15\n"
+                                       "  wingsize=1.2 headshape=flat wingshape=sickle bodydepth=1.15 capshape=eye\n"
                                        "  brow=#fff flankbars=#123456 backstreaks=#000");
         QCOMPARE(bird.length, 12.5);
         QCOMPARE(bird.bill, BillShape::Decurved);
@@ -53,6 +53,7 @@ private slots:
         QCOMPARE(bird.wingSize, 1.2);
         QCOMPARE(bird.head, HeadShape::Flat);
         QCOMPARE(bird.wing, WingShape::Sickle);
+        QCOMPARE(bird.cap, CapShape::Eye);
         QCOMPARE(bird.bodyDepth, 1.15);
         QCOMPARE(bird.colour("flankbars", {}), QColor(0x12, 0x34, 0x56));
         QVERIFY(bird.has("brow") && bird.has("backstreaks"));
@@ -127,6 +128,8 @@ private slots:
                                               << "t.marks:3: bodydepth=2.5 is not between 0.5 and 2";
         QTest::newRow("unknown_wing_shape") << head + "  wingshape=round\n"
                                             << "t.marks:3: unknown wing shape \"round\"";
+        QTest::newRow("unknown_cap_shape") << head + "  capshape=nape\n"
+                                           << "t.marks:3: unknown cap shape \"nape\"";
         QTest::newRow("old_pattern_key") << head + "  streaks=#000\n"
                                          << "t.marks:3: unknown mark \"streaks\"";
     }
@@ -152,7 +155,7 @@ private slots:
             head += QString::fromStdString(line) + "\n";
         for (const char *key : {"length=", "plan=", "setting=", "billshape=", "billsize=", "headsize=",
                                 "wingsize=", "posture=", "tailshape=", "crestshape=", "headshape=",
-                                "wingshape=", "bodydepth="})
+                                "wingshape=", "bodydepth=", "capshape="})
             QVERIFY2(head.contains(key), key);
         // A colour key stands as a word of its own, maybe followed by its explanation in brackets.
         for (const std::string &key : MarkKeys())

@@ -379,6 +379,41 @@ private slots:
         QVERIFY2(low == 0 && ahead == 0, qPrintable(Numbers(low, ahead)));
     }
 
+    // The great and coal tits' black cap takes in the eye and the lores: their white cheek lies wholly below
+    // the eye, never round it.
+    void titCapTakesInTheEye_data()
+    {
+        QTest::addColumn<QString>("bird");
+        QTest::newRow("great_tit") << "Kohlmeise";
+        QTest::newRow("coal_tit") << "Tannenmeise";
+    }
+
+    void titCapTakesInTheEye()
+    {
+        QFETCH(QString, bird);
+        const BirdMarks tit = SampleBird(bird.toStdString());
+        const QPointF eye = EyeOf(tit);
+        int below = 0, round = 0; // round the eye: beside, above or less than an eye's breadth below it
+        for (const QPoint &p : Apart(tit, "face", {}).mark)
+            if (std::abs(p.x() - eye.x()) < 25)
+                ++(p.y() < eye.y() + 6 ? round : below);
+        QVERIFY2(below > 100, qPrintable(QString::number(below))); // the cheek is there, below the eye
+        // A few pixels of the cap's smoothed rim may let the cheek's colour through.
+        QVERIFY2(round <= 10, qPrintable(QString::number(round)));
+    }
+
+    // The firecrest's white brow shows whole over the eye, between the crown stripe's dark lower border and
+    // the black eye stripe, not as a wedge in front of the crown stripe.
+    void firecrestBrowRunsOverTheEye()
+    {
+        const BirdMarks firecrest = SampleBird("Sommergoldhähnchen");
+        const QPointF eye = EyeOf(firecrest);
+        int over = 0;
+        for (const QPoint &p : Apart(firecrest, "brow", {}).mark)
+            over += std::abs(p.x() - eye.x()) < 12 && p.y() < eye.y();
+        QVERIFY2(over >= 100, qPrintable(QString::number(over)));
+    }
+
     // The goldfinch's red reaches from the forehead above the eye down to the chin below the bill, and
     // back past the eye's middle.
     void goldfinchRedSurroundsTheBillsBase()

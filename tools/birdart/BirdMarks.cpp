@@ -117,6 +117,8 @@ private:
             bird.moustache = lookUp(MoustacheShapeNames(), value, "moustache shape");
         else if (key == "browshape")
             bird.brow = lookUp(BrowShapeNames(), value, "brow shape");
+        else if (key == "capshape")
+            bird.cap = lookUp(CapShapeNames(), value, "cap shape");
         else if (key == "wingshape")
             bird.wing = lookUp(WingShapeNames(), value, "wing shape");
         else if (key == "length")

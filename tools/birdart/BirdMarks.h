@@ -96,6 +96,10 @@ enum class BrowShape { Eye, Long, Short, Fore };
 // How the wings spread in flight: as the plan spreads them, or as a swift's long, narrow sickles swept back.
 enum class WingShape { Plan, Sickle };
 
+// Where the cap ends: above the eye, or below it, taking in the eye and the lores, with the pale cheek
+// below (a great tit's or a coal tit's black head).
+enum class CapShape { Crown, Eye };
+
 // The head's profile: round, or a flat forehead sloping straight into the bill, as a reed warbler's.
 enum class HeadShape { Round, Flat };
 
@@ -123,6 +127,7 @@ struct BirdMarks
     MoustacheShape moustache = MoustacheShape::Drop;
     BrowShape brow = BrowShape::Eye;
     WingShape wing = WingShape::Plan;
+    CapShape cap = CapShape::Crown;
     double billSize = 1, headSize = 1; // factors on the plan's bill length and head size
     double wingSize = 1;               // factor on the plan's wing length: how far the wing tip reaches
     double tailSize = 1;               // factor on the plan's tail length

@@ -11,11 +11,11 @@ QPainterPath Stroke(const QPainterPath &line, double width, Qt::PenCapStyle cap)
     return stroker.createStroke(line);
 }
 
-QPainterPath CrownLine(const BirdShape &s)
+QPainterPath CrownLine(const BirdShape &s, bool aboveBrow)
 {
-    const double r = s.headRadius;
+    const double r = s.headRadius, radius = aboveBrow ? 0.8 : 0.7;
     QPainterPath line;
-    const QRectF round(s.headCentre - QPointF(r, r) * 0.7, QSizeF(2 * r, 2 * r) * 0.7);
+    const QRectF round(s.headCentre - QPointF(r, r) * radius, QSizeF(2 * r, 2 * r) * radius);
     line.arcMoveTo(round, 55);
     line.arcTo(round, 55, 90);
     return line;

@@ -10,8 +10,9 @@
 // The outline of line drawn width wide.
 QPainterPath Stroke(const QPainterPath &line, double width, Qt::PenCapStyle cap = Qt::RoundCap);
 // The line along the middle of the crown over the top of the head, from above the eye to the hind crown,
-// far enough inside the outline that a stripe along it shows its borders on both sides.
-QPainterPath CrownLine(const BirdShape &s);
+// far enough inside the outline that a stripe along it shows its borders on both sides; above a brow it runs
+// higher, leaving the brow room between the stripe's lower border and the eye.
+QPainterPath CrownLine(const BirdShape &s, bool aboveBrow);
 // A small, neat bib hanging from the chin, right under the lower mandible; a larger bib is a dark throat.
 QPainterPath Bib(const BirdShape &s);
 // A brow above the eye in the course its shape names.

@@ -192,8 +192,11 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     painter.save();
     painter.fillPath(head, colours.face);
     painter.setClipPath(head);
-    QPainterPath cap(s.eye + QPointF(r * 2, -s.eyeRadius * 1.4));
-    cap.lineTo(s.eye + QPointF(-r * 3, -s.eyeRadius * 0.4));
+    // A cap that takes in the eye ends below it, so that eye and lores lie in its colour and the cheek
+    // below them is pale; otherwise it ends just above the eye.
+    const double capEdge = marks.cap == CapShape::Eye ? s.eyeRadius * 1.5 : -s.eyeRadius * 1.4;
+    QPainterPath cap(s.eye + QPointF(r * 2, capEdge));
+    cap.lineTo(s.eye + QPointF(-r * 3, capEdge + s.eyeRadius));
     cap.lineTo(s.headCentre + QPointF(-r * 3, -r * 3));
     cap.lineTo(s.headCentre + QPointF(r * 3, -r * 3));
     // Under a crown stripe only the stripe has the crown's colour; the rest of the cap is the back's.
@@ -257,9 +260,11 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     if (marks.has("brow")) // the stripe above the eye
         painter.fillPath(Brow(s, marks.brow), marks.colour("brow", {}));
     if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides,
-        // over the brow, which runs below it
-        const QPainterPath line = CrownLine(s);
-        painter.fillPath(Stroke(line, r * 0.5, Qt::FlatCap), marks.colour("crownstripe", {}));
+        // over the brow, which runs below it; above a brow it keeps clear of it, so that the brow shows
+        // whole between the stripe's lower border and the eye (a firecrest's)
+        const QPainterPath line = CrownLine(s, marks.has("brow"));
+        const double width = marks.has("brow") ? 0.4 : 0.5;
+        painter.fillPath(Stroke(line, r * width, Qt::FlatCap), marks.colour("crownstripe", {}));
         painter.fillPath(Stroke(line, r * 0.22, Qt::FlatCap), colours.crown);
     }
     const QPointF earCoverts = s.eye + QPointF(-r * 0.5, r * 0.42);

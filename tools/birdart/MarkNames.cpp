@@ -123,6 +123,12 @@ const std::map<std::string_view, BrowShape> &BrowShapeNames()
     return names;
 }
 
+const std::map<std::string_view, CapShape> &CapShapeNames()
+{
+    static const std::map<std::string_view, CapShape> names{{"crown", CapShape::Crown}, {"eye", CapShape::Eye}};
+    return names;
+}
+
 const std::map<std::string_view, WingShape> &WingShapeNames()
 {
     static const std::map<std::string_view, WingShape> names{{"plan", WingShape::Plan},

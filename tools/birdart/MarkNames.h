@@ -27,5 +27,7 @@ const std::map<std::string_view, OwlBuild> &OwlBuildNames();
 const std::map<std::string_view, MoustacheShape> &MoustacheShapeNames();
 // The courses of a brow, by name.
 const std::map<std::string_view, BrowShape> &BrowShapeNames();
+// Where a cap ends, by name.
+const std::map<std::string_view, CapShape> &CapShapeNames();
 // The ways wings spread in flight, by name.
 const std::map<std::string_view, WingShape> &WingShapeNames();
