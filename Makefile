@@ -25,11 +25,14 @@ clean:
 # Under a virtual X display (Xvfb), so that windows are really mapped and painted.
 BENCH_BUILD ?= build-bench
 # fit's pictures are compared with libvips's and ImageMagick's, installed for the benchmark only.
+# It runs in an empty home folder of its own: the window benchmarks answer hundreds of questions as
+# "Spieler 1" and change the settings, which must not land in the progress and settings of whoever runs them.
 bench: deps
 	@scripts/install-deps.sh libvips-tools imagemagick
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) --target tirilo_bench_report -j $(JOBS)
-	cd $(BENCH_BUILD)/bench && xvfb-run -a -s "-screen 0 1280x1024x24" ./tirilo_bench_report
+	cd $(BENCH_BUILD)/bench && xvfb-run -a -s "-screen 0 1280x1024x24" \
+		$(CURDIR)/tests/fresh-home.sh $(abspath $(BENCH_BUILD))/bench-home ./tirilo_bench_report
 
 # The Debian package $(BUILD)/tirilo_<version>_<arch>.deb; `apt-get install ./tirilo_*.deb` installs it.
 .PHONY: package
