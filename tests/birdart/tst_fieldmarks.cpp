@@ -491,11 +491,9 @@ private slots:
     // white throat is another bird's.
     void whinchatThroatIsBuffBelowAWhiteStripe()
     {
-        const auto warmth = [](const char *part) {
-            return MeanOver("Braunkehlchen", part, [](QRgb p) { return double(qRed(p) - qBlue(p)); });
-        };
-        QVERIFY2(warmth("throat") > 60, qPrintable(QString::number(warmth("throat"))));
-        QVERIFY2(warmth("moustache") < 25, qPrintable(QString::number(warmth("moustache"))));
+        const double throat = Warmth("Braunkehlchen", "throat"), stripe = Warmth("Braunkehlchen", "moustache");
+        QVERIFY2(throat > 60, qPrintable(QString::number(throat)));
+        QVERIFY2(stripe < 25, qPrintable(QString::number(stripe)));
     }
 
     // Of two look-alikes of one length the first has the longer bill, drawn to the same scale.
