@@ -11,10 +11,23 @@
 
 namespace {
 
+// The unit vector square to the way from p to q, on its left as drawn on the picture.
+QPointF Across(QPointF p, QPointF q)
+{
+    const QPointF along = q - p;
+    return QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+}
+
+// The tail's breadth at its root, between its outer edges.
+double TailWidth(const BirdShape &shape)
+{
+    return QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length();
+}
+
 // A band across path, from the point at share `from` to share `to` of the way from p to q.
 QPainterPath Band(QPointF p, QPointF q, double from, double to, double reach)
 {
-    const QPointF along = q - p, normal = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+    const QPointF along = q - p, normal = Across(p, q);
     QPainterPath band(p + along * from + normal * reach);
     band.lineTo(p + along * to + normal * reach);
     band.lineTo(p + along * to - normal * reach);
@@ -26,9 +39,8 @@ QPainterPath Band(QPointF p, QPointF q, double from, double to, double reach)
 // A peacock's eye-spots over its train, in rows that widen with it, largest at its end.
 void PaintEyeSpots(QPainter &painter, const BirdShape &shape)
 {
-    const QPointF along = shape.tailTip - shape.tailRoot;
+    const QPointF along = shape.tailTip - shape.tailRoot, across = Across(shape.tailRoot, shape.tailTip);
     const double length = QLineF(shape.tailRoot, shape.tailTip).length();
-    const QPointF across = QPointF(-along.y(), along.x()) / length;
     const double angle = -QLineF(shape.tailRoot, shape.tailTip).angle();
     for (int row = 0; row < 6; ++row) {
         const double at = 0.3 + 0.14 * row, size = length * (0.035 + 0.008 * row);
@@ -121,9 +133,7 @@ void PaintBustle(QPainter &painter, const BirdShape &shape, const QColor &colour
 // A cuckoo's white spots: pairs along the tail, one each side of its middle, and a row at the tips.
 void PaintTailSpots(QPainter &painter, const BirdShape &shape, double width, const QColor &colour)
 {
-    const QPointF along = shape.tailTip - shape.tailRoot;
-    const double length = QLineF(shape.tailRoot, shape.tailTip).length();
-    const QPointF across = QPointF(-along.y(), along.x()) / length;
+    const QPointF along = shape.tailTip - shape.tailRoot, across = Across(shape.tailRoot, shape.tailTip);
     const double spot = std::max(2.5, width * 0.11);
     for (double at = 0.2; at < 1.05; at += 0.14)
         for (double side : {-0.22, 0.22}) {
@@ -138,8 +148,7 @@ void PaintTailSpots(QPainter &painter, const BirdShape &shape, double width, con
 void PaintStepBar(QPainter &painter, const BirdShape &shape, QPointF shoulder, QPointF tip, const QColor &bar,
                   const QColor &wings)
 {
-    const QPointF along = tip - shoulder;
-    const QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+    const QPointF along = tip - shoulder, across = Across(shoulder, tip);
     double low = 0, high = 0; // the wing's extent across the line from shoulder to tip
     for (int i = 0; i < shape.wing.elementCount(); ++i) {
         const double at = QPointF::dotProduct(shape.wing.elementAt(i) - shoulder, across);
@@ -169,7 +178,7 @@ void PaintTail(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     painter.setClipPath(shape.tail);
     if (marks.has("train"))
         PaintEyeSpots(painter, shape);
-    const double width = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length();
+    const double width = TailWidth(shape);
     if (marks.has("tailside")) // the outer feathers, a quarter of the tail's width each side
         painter.strokePath(shape.tailEdges, QPen(marks.colour("tailside", {}), std::max(5.0, width * 0.5)));
     if (marks.has("tailcorners")) { // the tips of the outer feathers, as a mistle thrush's white corners
@@ -313,7 +322,7 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     if (marks.has("scapulars")) { // a large oval on the shoulder, along the folded wing's upper edge from the
         // bend over its front half, as a great spotted woodpecker's white
         const QPointF along = tip - shoulder;
-        QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+        QPointF across = Across(shoulder, tip);
         if (across.x() < 0) // towards the wing's front edge, the side nearer the breast
             across = -across;
         const double reach = QLineF(shoulder, tip).length();
@@ -337,7 +346,7 @@ void PaintWing(QPainter &painter, const BirdShape &shape, const BirdMarks &marks
     }
     if (marks.has("wingedges")) { // fringes along the tertials and secondaries, in the wing's rear half
         const QPointF along = tip - shoulder;
-        QPointF across = QPointF(-along.y(), along.x()) / QLineF(shoulder, tip).length();
+        QPointF across = Across(shoulder, tip);
         if (across.y() < 0) // towards the wing's lower edge, below the line from shoulder to tip
             across = -across;
         const double width = box.height();
@@ -427,21 +436,19 @@ void PaintUndertail(QPainter &painter, const BirdShape &shape, const BirdMarks &
     if (!marks.has("undertail"))
         return;
     const QPointF along = shape.tailTip - shape.tailRoot;
-    QPointF under(-along.y(), along.x());
+    QPointF under = Across(shape.tailRoot, shape.tailTip);
     // Below the tail is the side of the belly, whichever way the tail points: down on a perched bird, towards
     // the trunk on a clinging one.
     const QPointF belly = shape.bodyFrame.map(QPointF(0, 1)) - shape.bodyFrame.map(QPointF(0, 0));
     if (QPointF::dotProduct(under, belly) < 0)
         under = -under;
-    under /= QLineF(QPointF(), under).length();
     // Sized by the body's own depth, not by its box on the picture, which an upright body makes tall.
     const double r = shape.bodyFrame.inverted().map(shape.body).boundingRect().height() * 0.2;
     // Soft feathers: a rounded mass whose outer edge is a row of puffs.
     QPainterPath coverts;
     coverts.setFillRule(Qt::WindingFill);
     // Beside the tail's root on the belly's side, however broad the tail.
-    const double tailHalf = QLineF(shape.tailEdges.elementAt(0), shape.tailEdges.elementAt(2)).length() / 2;
-    const QPointF centre = shape.tailRoot + along * 0.12 + under * (tailHalf + r * 0.05);
+    const QPointF centre = shape.tailRoot + along * 0.12 + under * (TailWidth(shape) / 2 + r * 0.05);
     const QPointF ahead = along / QLineF(QPointF(), along).length();
     coverts.addEllipse(centre, r * 1.1, r * 0.75);
     for (int i = -1; i <= 1; ++i)

@@ -262,9 +262,9 @@ void PaintHead(QPainter &painter, const BirdShape &s, const BirdMarks &marks, co
     if (marks.has("crownstripe")) { // a narrow bright stripe along the crown, bordered dark on both sides,
         // over the brow, which runs below it; above a brow it keeps clear of it, so that the brow shows
         // whole between the stripe's lower border and the eye (a firecrest's)
-        const QPainterPath line = CrownLine(s, marks.has("brow"));
-        const double width = marks.has("brow") ? 0.4 : 0.5;
-        painter.fillPath(Stroke(line, r * width, Qt::FlatCap), marks.colour("crownstripe", {}));
+        const bool aboveBrow = marks.has("brow");
+        const QPainterPath line = CrownLine(s, aboveBrow);
+        painter.fillPath(Stroke(line, r * (aboveBrow ? 0.4 : 0.5), Qt::FlatCap), marks.colour("crownstripe", {}));
         painter.fillPath(Stroke(line, r * 0.22, Qt::FlatCap), colours.crown);
     }
     const QPointF earCoverts = s.eye + QPointF(-r * 0.5, r * 0.42);
