@@ -115,6 +115,13 @@ int FolderError(const std::string &folder)
     return 0;
 }
 
+// What is wrong with the folder a request to play names, as an errno value; 0 when nothing is wrong or no
+// folder is named.
+int PlayFolderError(const StartRequest &request)
+{
+    return request.folder.empty() ? 0 : FolderError(request.folder);
+}
+
 // The factor of "--zoom" as written, "2", "1.5" or "1,5"; nothing when it is no plain decimal number.
 std::optional<double> ReadFactor(std::string text)
 {
@@ -243,8 +250,7 @@ std::optional<int> PrepareStart(const std::vector<std::string> &args, std::ostre
 
 std::optional<int> PrepareStart(const StartRequest &request)
 {
-    if (request.action == StartRequest::Action::Play &&
-        (request.folder.empty() || FolderError(request.folder) == 0))
+    if (request.action == StartRequest::Action::Play && PlayFolderError(request) == 0)
         return std::nullopt;
     CFileBuffer printed(stdout), complained(stderr);
     std::ostream out(&printed), err(&complained);
@@ -268,7 +274,7 @@ std::optional<int> PrepareStart(const StartRequest &request, std::ostream &out, 
     case StartRequest::Action::Play:
         break;
     }
-    const int error = request.folder.empty() ? 0 : FolderError(request.folder);
+    const int error = PlayFolderError(request);
     if (error != 0) {
         err << "tirilo: " << FolderProblem(request.folder, error) << '\n';
         return ExitWrongUsage;
